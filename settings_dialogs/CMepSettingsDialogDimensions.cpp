@@ -43,11 +43,10 @@ void SetLength(VWListBrowserCtrl& list, int32_t row, int32_t column, double mill
     item.SetItemJustification(kListBrowserJustifyRight);
 }
 
-// Removes the first size whose nominal size is the one given; nothing when there is none.
-void RemoveFirstOfNominal(sMEPMaterial& material, const TXString& nominal) {
-    const auto found = std::ranges::find(material.sizes, nominal, &sMEPSize::nominal);
-    if (found != material.sizes.end())
-        material.sizes.erase(found);
+// Removes the size, an element of the material's list. A nominal size an old file lists twice names two
+// rows, so the row is taken by its place, never found again by its nominal.
+void RemoveSize(sMEPMaterial& material, const sMEPSize* size) {
+    material.sizes.erase(material.sizes.begin() + (size - material.sizes.data()));
 }
 
 // The nominal sizes of the material's sizes but the one given (none for null).
@@ -159,16 +158,15 @@ void CMepSettingsDialog::EditDimension() {
     const sMEPSize* selected = SizeAtSelection(ActiveDimensionList());
     if (!selected)
         return;
-    const sMEPSize old = *selected;
-    // Sizes are known by their nominal size: the edit replaces the first size of the old one.
     sMEPMaterial& material = *ChosenMaterial();
+    // The editor refuses the nominal of every other row: a row of a nominal an old file lists twice takes
+    // a nominal of its own.
     CMEPSettingsDialog_NewDimension editor;
-    editor.SetDimension(old);
-    editor.SetOtherNominals(
-        NominalsBut(material, &*std::ranges::find(material.sizes, old.nominal, &sMEPSize::nominal)));
+    editor.SetDimension(*selected);
+    editor.SetOtherNominals(NominalsBut(material, selected));
     if (editor.RunDialogLayout("") != kDialogResult_OK)
         return;
-    RemoveFirstOfNominal(material, old.nominal);
+    RemoveSize(material, selected);
     InsertDimension(material.name, editor.GetDimension());
     ReloadDimensions();
 }
@@ -178,7 +176,7 @@ void CMepSettingsDialog::RemoveDimension() {
     const sMEPSize* selected = SizeAtSelection(ActiveDimensionList());
     if (!selected)
         return;
-    RemoveFirstOfNominal(*ChosenMaterial(), selected->nominal);
+    RemoveSize(*ChosenMaterial(), selected);
     // Both lists are refilled, not only the selected row taken out: the other list would keep the row, and
     // its rows would no longer be the material's sizes in order, which a click on a flag relies on.
     ReloadDimensions();

@@ -283,33 +283,65 @@ TEST_F(MaterialSettings, NewSizeGoesBeforeTheFirstGreaterOuterSizeAndAfterEqualO
     }
 }
 
-TEST_F(MaterialSettings, EditingASizeReplacesTheFirstSizeOfItsNominalFromEitherList) {
-    // Two sizes share the nominal "100"; the second is the one selected and edited on the page shown, while
-    // the list of the other page has the last size selected.
-    sMEPMaterial shared{"Shared", 0.1, {Size("100", 100, "A"), Size("100", 110, "B"), Size("200", 200)}};
-    for (const TControlID list : {Dialog::kDimensionFlagList, Dialog::kDimensionSizeList}) {
-        SCOPED_TRACE("list " + std::to_string(list));
-        Seed({shared});
-        std::string editorShowed;
-        app.Dialogs().RespondTo("NewDimension", [&](DialogUser& user) {
-            editorShowed = user.Value(4) + " " + user.Value(8);
-            EXPECT_TRUE(user.SetValue(6, "150"));
-            EXPECT_TRUE(user.SetValue(8, "150"));
-            EXPECT_TRUE(user.OK());
-        });
-        const std::vector<sMEPMaterial> materials = WorkingMaterials([&](DialogUser& user) {
-            EXPECT_TRUE(user.Choose(Dialog::kMaterialMenu, 1));
-            SelectOnItsPage(user, OtherSizeList(list), 2);
-            SelectOnItsPage(user, list, 1);
-            EXPECT_TRUE(user.Press(Dialog::kEditDimension));
-        });
-        EXPECT_EQ(editorShowed, "B 110");
-        sMEPSize edited = Size("100", 110, "B");
-        edited.nominal = "150";
-        edited.outer = 150;
-        edited.DeriveInner();
-        ExpectSameMaterials(materials,
-                            With({{"Shared", 0.1, {Size("100", 110, "B"), edited, Size("200", 200)}}}));
+// Two sizes share the nominal "100", as an old file may hold them: the row selected, on the page shown while
+// the list of the other page has the last row selected, is the one edited, and it may not keep the nominal
+// the other row has.
+TEST_F(MaterialSettings, EditingASizeReplacesTheRowSelectedInEitherList) {
+    const sMEPMaterial shared{
+        "Shared", 0.1, {Size("100", 100, "A"), Size("100", 110, "B"), Size("200", 200)}};
+    const auto edited = [](sMEPSize size) {
+        size.nominal = "150";
+        size.outer = 150;
+        size.DeriveInner();
+        return size;
+    };
+    const struct {
+        const char* what;
+        int32_t row;
+        const char* typed;
+        const char* shown; // article and outer size the editor opened with
+        bool accepted;
+        std::vector<sMEPSize> sizes;
+    } cases[] = {
+        {"the first row",
+         0,
+         "150",
+         "A 100",
+         true,
+         {shared.sizes[1], edited(shared.sizes[0]), shared.sizes[2]}},
+        {"the second row",
+         1,
+         "150",
+         "B 110",
+         true,
+         {shared.sizes[0], edited(shared.sizes[1]), shared.sizes[2]}},
+        {"the first row keeping the nominal", 0, "100", "A 100", false, shared.sizes},
+        {"the second row keeping the nominal", 1, "100", "B 110", false, shared.sizes},
+    };
+    for (const auto& c : cases) {
+        for (const TControlID list : {Dialog::kDimensionFlagList, Dialog::kDimensionSizeList}) {
+            SCOPED_TRACE(std::string(c.what) + ", list " + std::to_string(list));
+            Seed({shared});
+            std::string editorShowed;
+            bool accepted = false;
+            app.Dialogs().RespondTo("NewDimension", [&](DialogUser& user) {
+                editorShowed = user.Value(4) + " " + user.Value(8);
+                EXPECT_TRUE(user.SetValue(6, c.typed));
+                EXPECT_TRUE(user.SetValue(8, "150"));
+                accepted = user.OK();
+                if (user.IsOpen())
+                    user.Cancel();
+            });
+            const std::vector<sMEPMaterial> materials = WorkingMaterials([&](DialogUser& user) {
+                EXPECT_TRUE(user.Choose(Dialog::kMaterialMenu, 1));
+                SelectOnItsPage(user, OtherSizeList(list), 2);
+                SelectOnItsPage(user, list, c.row);
+                EXPECT_TRUE(user.Press(Dialog::kEditDimension));
+            });
+            EXPECT_EQ(editorShowed, c.shown);
+            EXPECT_EQ(accepted, c.accepted);
+            ExpectSameMaterials(materials, With({{"Shared", 0.1, c.sizes}}));
+        }
     }
 }
 
@@ -361,19 +393,31 @@ TEST_F(MaterialSettings, CancelledSizeEditorChangesNoSize) {
     }
 }
 
-TEST_F(MaterialSettings, RemovingASizeTakesTheFirstOfItsNominalOutOfTheMaterialAndBothLists) {
-    Seed({{"Shared", 0.1, {Size("100", 100, "A"), Size("100", 110, "B"), Size("200", 200)}}});
-    const std::vector<sMEPMaterial> materials = WorkingMaterials([&](DialogUser& user) {
-        EXPECT_TRUE(user.Choose(Dialog::kMaterialMenu, 1));
-        SelectOnItsPage(user, Dialog::kDimensionFlagList, 2);
-        SelectOnItsPage(user, Dialog::kDimensionSizeList, 1);
-        EXPECT_TRUE(user.Press(Dialog::kRemoveDimension));
-        EXPECT_THAT(
-            *user.Read(Dialog::kDimensionSizeList),
-            ElementsAre("100 | 110 mm | 108 mm | 1 mm | 3000 mm", "200 | 200 mm | 198 mm | 1 mm | 3000 mm"));
-        EXPECT_THAT(Nominals(user, Dialog::kDimensionFlagList), ElementsAre("100", "200"));
-    });
-    ExpectSameMaterials(materials, With({{"Shared", 0.1, {Size("100", 110, "B"), Size("200", 200)}}}));
+// Of two sizes sharing the nominal "100", as an old file may hold them, the row selected on the page shown
+// is removed, whatever the list of the other page has selected.
+TEST_F(MaterialSettings, RemovingASizeTakesTheRowSelectedOutOfTheMaterialAndBothLists) {
+    const sMEPMaterial shared{
+        "Shared", 0.1, {Size("100", 100, "A"), Size("100", 110, "B"), Size("200", 200)}};
+    const struct {
+        int32_t row;
+        const char* left; // the row of "100" left, as the list of lengths shows it
+        sMEPSize kept;
+    } cases[] = {{0, "100 | 110 mm | 108 mm | 1 mm | 3000 mm", shared.sizes[1]},
+                 {1, "100 | 100 mm | 98 mm | 1 mm | 3000 mm", shared.sizes[0]}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(c.row));
+        Seed({shared});
+        const std::vector<sMEPMaterial> materials = WorkingMaterials([&](DialogUser& user) {
+            EXPECT_TRUE(user.Choose(Dialog::kMaterialMenu, 1));
+            SelectOnItsPage(user, Dialog::kDimensionFlagList, 2);
+            SelectOnItsPage(user, Dialog::kDimensionSizeList, c.row);
+            EXPECT_TRUE(user.Press(Dialog::kRemoveDimension));
+            EXPECT_THAT(*user.Read(Dialog::kDimensionSizeList),
+                        ElementsAre(c.left, "200 | 200 mm | 198 mm | 1 mm | 3000 mm"));
+            EXPECT_THAT(Nominals(user, Dialog::kDimensionFlagList), ElementsAre("100", "200"));
+        });
+        ExpectSameMaterials(materials, With({{"Shared", 0.1, {c.kept, shared.sizes[2]}}}));
+    }
 }
 
 TEST_F(MaterialSettings, ClickingAUseFlagSwitchesThatFlagOfTheSizeInTheChosenMaterial) {
