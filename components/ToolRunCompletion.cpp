@@ -95,13 +95,21 @@ VWPoint3D RunCoordinates(const sAdjacentComponent& met, const VWPoint3D& ownPoin
 } // namespace
 
 sMEPSize FindNextMaterialSize(const std::vector<sMEPSize>& sizes, bool forWidth, double value) {
-    if (sizes.empty())
-        return FindListedSize(sizes, TXString(), forWidth);
-    for (const sMEPSize& size : sizes)
-        if ((forWidth ? size.useAsWidth : size.useAsHeight) && size.inner >= value &&
-            IsFirstOfNominal(sizes, size))
-            return size;
-    return sizes.back();
+    const sMEPSize* next = nullptr;    // the smallest at or above the value
+    const sMEPSize* largest = nullptr; // the largest below it
+    for (const sMEPSize& size : sizes) {
+        if (!(forWidth ? size.useAsWidth : size.useAsHeight) || !IsFirstOfNominal(sizes, size))
+            continue;
+        if (size.inner >= value) {
+            if (!next || size.inner < next->inner)
+                next = &size;
+        } else if (!largest || size.inner > largest->inner) {
+            largest = &size;
+        }
+    }
+    if (next)
+        return *next;
+    return largest ? *largest : sMEPSize();
 }
 
 void VWToolDefault3DLine_EventSink::InheritConnectorSizes(MCObjectHandle connector) {

@@ -146,8 +146,9 @@ protected:
 // is its width row, any other run looks its height name up as a height. The shape is left at -1.
 sMEPDimension RunDimension(const sMEPMaterial& material, const sMEPComponentSettings& settings);
 
-// The first row at or above the value: of the rows flagged for width (or height), the first whose inner
-// size is at least the value; the last row when none is; an empty row for an empty list.
+// The next size up from the value: of the sizes flagged for width (or height), the one of the smallest inner
+// size at least the value, else the largest (the earlier of equal ones). A nominal listed again counts as its
+// first row only. An empty row (inner size 0) when no size is flagged for the use.
 sMEPSize FindNextMaterialSize(const std::vector<sMEPSize>& sizes, bool forWidth, double value);
 
 } // namespace VWFC::PluginSupport

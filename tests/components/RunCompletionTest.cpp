@@ -344,7 +344,10 @@ TEST_F(RunCompletionTest, ClicksWithoutTwoDistinctPointsMakeNothing) {
     }
 }
 
-TEST(FindNextMaterialSize, TheFirstAllowedRowAtOrAboveTheValueOrTheLast) {
+// A connector's size is rounded up to the next size of the material flagged for the use, the largest when it
+// is larger than all; a nominal listed again stands for its first row only, and a list in no order is read
+// by size.
+TEST(FindNextMaterialSize, TheNextAllowedSizeUpElseTheLargest) {
     const auto row = [](const char* nominal, double inner, bool width, bool height) {
         sMEPSize size;
         size.nominal = nominal;
@@ -354,17 +357,42 @@ TEST(FindNextMaterialSize, TheFirstAllowedRowAtOrAboveTheValueOrTheLast) {
         return size;
     };
     const std::vector<sMEPSize> sizes = {row("40", 40, true, false), row("50", 50, true, true),
-                                         row("65", 65, false, true)};
-    struct Case {
+                                         row("65", 65, false, true), row("50", 58, true, true),
+                                         row("80", 80, true, true),  row("100", 100, false, true)};
+    const std::vector<sMEPSize> repeatLast = {row("40", 40, true, true), row("50", 50, true, true),
+                                              row("40", 60, true, true)};
+    const std::vector<sMEPSize> unordered = {row("80", 80, true, true), row("50", 50, true, true),
+                                             row("65", 65, true, true)};
+    const std::vector<sMEPSize> heightsOnly = {row("65", 65, false, true)};
+    const std::vector<sMEPSize> none;
+    const struct {
+        const char* what;
+        const std::vector<sMEPSize>& sizes;
         bool forWidth;
         double value;
-        const char* nominal;
+        const char* nominal; // "" for none
+        double inner;
+    } cases[] = {
+        {"below the first", sizes, true, 30, "40", 40},
+        {"the first", sizes, true, 40, "40", 40},
+        {"between two listed", sizes, true, 45, "50", 50},
+        {"the size of a nominal listed again", sizes, true, 55, "80", 80},
+        {"a height between two listed", sizes, false, 55, "65", 65},
+        {"the last width", sizes, true, 80, "80", 80},
+        {"above every width, the last row a height", sizes, true, 90, "80", 80},
+        {"above every height", sizes, false, 120, "100", 100},
+        {"above every size, the last row a repeat", repeatLast, true, 70, "50", 50},
+        {"a list in no order", unordered, true, 45, "50", 50},
+        {"above every size of a list in no order", unordered, true, 90, "80", 80},
+        {"no size flagged for the use", heightsOnly, true, 10, "", 0},
+        {"an empty list", none, true, 10, "", 0},
     };
-    for (const Case c : {Case{true, 48, "50"}, Case{true, 40, "40"}, Case{true, 70, "65"},
-                         Case{false, 20, "50"}, Case{false, 55, "65"}, Case{true, 55, "65"}})
-        EXPECT_EQ(VWFC::PluginSupport::FindNextMaterialSize(sizes, c.forWidth, c.value).nominal, c.nominal)
-            << c.forWidth << " " << c.value;
-    EXPECT_TRUE(VWFC::PluginSupport::FindNextMaterialSize({}, true, 10).nominal.IsEmpty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const sMEPSize next = VWFC::PluginSupport::FindNextMaterialSize(c.sizes, c.forWidth, c.value);
+        EXPECT_EQ(next.nominal.GetStdString(), c.nominal);
+        EXPECT_EQ(next.inner, c.inner);
+    }
 }
 
 } // namespace
