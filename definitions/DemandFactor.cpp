@@ -6,6 +6,9 @@
 #include "frame/ParameterLimits.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
+#include "services/Explorer.h"
+
+#include <algorithm>
 
 namespace MEP::Electrical {
 
@@ -94,6 +97,31 @@ void sDemandFactor::TellOutOfRange(const std::vector<sOutOfRange>& values) {
         gSDK->AlertInform(
             FillResourceText(TXResStr("MEPSettings", "Alert_DemandFactorsOutOfRange"), kFileName), rows,
             false);
+}
+
+void sDemandFactor::TellOutOfRangeOnce(const std::vector<sOutOfRange>& values) {
+    if (values.empty())
+        return;
+    // The file, by its folder and lines, when values of it were last told, and the values told since.
+    static struct {
+        TXString folder;
+        std::vector<TXStringArray> lines;
+        std::vector<TXString> told;
+    } file;
+    TXString folder;
+    Explorer::GetFolderPath(VWFC::Definitions::ContentFolder::kSpecifier,
+                            VWFC::Definitions::ContentFolder::kUserFolder, kElectricalTables, folder);
+    std::vector<TXStringArray> lines = TableFile::DataLines(kElectricalTables, kFileName);
+    if (folder != file.folder || lines != file.lines)
+        file = {folder, std::move(lines), {}};
+    std::vector<sOutOfRange> untold;
+    for (const sOutOfRange& value : values) {
+        if (std::ranges::find(file.told, value.told) != file.told.end())
+            continue;
+        untold.push_back(value);
+        file.told.push_back(value.told);
+    }
+    TellOutOfRange(untold);
 }
 
 std::vector<sDemandFactor> sDemandFactor::GetFactors() {

@@ -46,6 +46,9 @@ struct sDemandFactor {
     static std::vector<sOutOfRange> RowsOutOfRange();
     // One alert naming the file and each of the values; nothing for none.
     static void TellOutOfRange(const std::vector<sOutOfRange>& values);
+    // As TellOutOfRange, without the values told here before while the file holds the lines it held then:
+    // a file read again as it was is told once, a changed one anew. Remembered while the module is loaded.
+    static void TellOutOfRangeOnce(const std::vector<sOutOfRange>& values);
     // Replaces the file; every factor keeps the index it carries, so callers number new rows themselves.
     // False, the file unchanged, when a factor cannot be written (see TableFile::Write).
     static bool SetFactors(const std::vector<sDemandFactor>& factors);

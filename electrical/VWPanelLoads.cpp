@@ -122,7 +122,7 @@ void VWPanelObj::RecordPanelsCounting(MCObjectHandle deleted, const std::vector<
 void VWPanelObj::CalculateLoads() {
     const LoadTables tables;
     SumLoads(tables);
-    sDemandFactor::TellOutOfRange(tables.weighedWithout);
+    sDemandFactor::TellOutOfRangeOnce(tables.weighedWithout);
 }
 
 void VWPanelObj::SumLoads(const LoadTables& tables) {
@@ -162,7 +162,7 @@ void VWPanelObj::CalculatePanels() {
     const LoadTables tables;
     for (const MEP::Electrical::sPanel& panel : panels)
         VWPanelObj(panel.handle).SumLoads(tables);
-    sDemandFactor::TellOutOfRange(tables.weighedWithout);
+    sDemandFactor::TellOutOfRangeOnce(tables.weighedWithout);
 }
 
 } // namespace VWFC::VWObjects

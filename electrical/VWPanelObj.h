@@ -51,7 +51,8 @@ public:
     void RemovePanelID();
     // This panel's three phase sums, written into its first primary power connector (regenerated); a
     // panel without one computes them and writes nothing. A load weighed at 100 % because the demand factor
-    // its classification names was left out of the file for a value out of range is told in one alert.
+    // its classification names was left out of the file for a value out of range is told in one alert,
+    // once while the file stays as it is (sDemandFactor::TellOutOfRangeOnce).
     virtual void CalculateLoads();
     double GetLoad(size_t phase) const { return fLoads[phase]; }
 
@@ -70,7 +71,8 @@ public:
     static MEP::Electrical::sPanel GetPanel(int32_t panelId);
     // The loads of every branch panel and switchboard, fed panels first; nothing without the electrical
     // systems service or when it finds no power panel. The tables are read once for all panels, and the
-    // rows of the demand factors' file left out that a load was weighed without are told in one alert.
+    // rows of the demand factors' file left out that a load was weighed without are told in one alert,
+    // each once while the file stays as it is.
     static void CalculatePanels();
     // Records in the open undo event, before anything changes, the panels whose loads count the connectors:
     // the panel of each power circuit they are on, and every panel feeding it, up to the top. Undoing a

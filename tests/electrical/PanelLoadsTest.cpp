@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -45,6 +46,12 @@ protected:
         return {panel.GetLoad(0), panel.GetLoad(1), panel.GetLoad(2)};
     }
     static MCObjectHandle PrimaryConnector(MCObjectHandle panel) { return ProfileMembers(panel).front(); }
+    // The demand factors' file of the user's content.
+    std::filesystem::path FactorsFile() {
+        return std::filesystem::path(
+                   app.Filing().FolderPath(VazavaZerev::Filing::eFolderSpecifier_PluginContent, true)) /
+               "Zeruzid/Electrical/Demand factors.csv";
+    }
 };
 
 TEST_F(PanelLoads, EachConnectorCountsAtTheDemandFactorOfItsClassification) {
@@ -91,9 +98,7 @@ TEST_F(PanelLoads, AFactorOutOfRangeInTheFileCountsAtAHundredPercentAndIsTold) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // A row left out stays in the file through a write: each case starts from a file of its own.
-        std::filesystem::remove(std::filesystem::path(app.Filing().FolderPath(
-                                    VazavaZerev::Filing::eFolderSpecifier_PluginContent, true)) /
-                                "Zeruzid/Electrical/Demand factors.csv");
+        std::filesystem::remove(FactorsFile());
         ASSERT_TRUE(MEP::Electrical::sDemandFactor::SetFactors({{1, "Lighting", c.factor, 0}}));
         const MCObjectHandle panel = PowerPanel("BP");
         Device(Circuit("C", PanelId(panel)), 1200, 0, 0, kLighting);
@@ -131,6 +136,57 @@ TEST_F(PanelLoads, TheRowsLeftOutThatLoadsNameAreToldOnceForAllPanels) {
     ASSERT_EQ(app.Alerts().size(), 1u);
     EXPECT_EQ(app.Alerts()[0].advice.GetStdString(),
               "Index 1, Lighting: Demand factor 1500 found, from 0 to 1000");
+}
+
+// A row left out is told at the first calculation that weighs a load without it, and again only once the
+// file has changed, be it in another row. Each case's file carries a row of its own, so that no case reads
+// the file another left.
+TEST_F(PanelLoads, ARowLeftOutIsToldOnceUntilTheFileChanges) {
+    const char* const kFile = "Index;Name;Demand factor;Additional load\n1;Lighting;1500;0\n2;Sockets;40;0\n";
+    const struct {
+        const char* what;
+        const char* then; // the file at the second calculation; null for the file left as it was
+        bool allPanels;   // the second calculation is of every panel rather than of the panel alone
+        const char* told; // the row the second calculation tells; null for no alert
+    } cases[] = {
+        {"the panel calculated again", nullptr, false, nullptr},
+        {"every panel calculated", nullptr, true, nullptr},
+        {"the file written again as it was", kFile, false, nullptr},
+        {"another row changed",
+         "Index;Name;Demand factor;Additional load\n1;Lighting;1500;0\n2;Sockets;50;0\n", true,
+         "Index 1, Lighting: Demand factor 1500 found, from 0 to 1000"},
+        {"the row's value changed",
+         "Index;Name;Demand factor;Additional load\n1;Lighting;2000;0\n2;Sockets;40;0\n", false,
+         "Index 1, Lighting: Demand factor 2000 found, from 0 to 1000"},
+    };
+    const auto write = [this](const std::string& text) { std::ofstream(FactorsFile()) << text; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string own = std::string("9;") + c.what + ";10;0\n";
+        write(kFile + own);
+        const MCObjectHandle panel = PowerPanel("BP");
+        Device(Circuit("C", PanelId(panel)), 1200, 0, 0, kLighting);
+        app.ClearAlerts();
+        VWPanelObj(panel).CalculateLoads();
+        ASSERT_EQ(app.Alerts().size(), 1u);
+        EXPECT_EQ(app.Alerts()[0].advice.GetStdString(),
+                  "Index 1, Lighting: Demand factor 1500 found, from 0 to 1000");
+
+        if (c.then)
+            write(c.then + own);
+        app.ClearAlerts();
+        if (c.allPanels)
+            VWPanelObj::CalculatePanels();
+        else
+            VWPanelObj(panel).CalculateLoads();
+        EXPECT_THAT(Written(PrimaryConnector(panel)), ::testing::ElementsAre(1200, 0, 0));
+        if (!c.told) {
+            EXPECT_THAT(app.Alerts(), ::testing::IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(app.Alerts().size(), 1u);
+        EXPECT_EQ(app.Alerts()[0].advice.GetStdString(), c.told);
+    }
 }
 
 TEST_F(PanelLoads, OnlyThePowerCircuitsOfThePanelCount) {
