@@ -6,10 +6,10 @@
 #include "standin/document/Placement.h"
 #include "standin/geometry/NurbsMath.h"
 #include "standin/geometry/PointLines.h"
-#include "standin/geometry/SweepFrame.h"
 #include "standin/plan/CoarseOutlines.h"
 #include "standin/plan/FacingOut.h"
 #include "standin/plan/PlanOutlines.h"
+#include "standin/solids/SweepRings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,20 +30,29 @@ void AddSides(const Points& from, const Points& to, bool closed, int outward, st
     }
 }
 
-// A face of the closed outlines among `outlines` placed by `place`, when the outline (the first) is closed.
+// Each outline placed by `place`.
 template <class Place>
-void AddCap(const std::vector<PlanOutline>& outlines, Place place, int outward,
+std::vector<Points> PlacedRings(const std::vector<PlanOutline>& outlines, Place place) {
+    std::vector<Points> rings;
+    for (const PlanOutline& outline : outlines) {
+        Points& ring = rings.emplace_back();
+        for (const WorldPt3& vertex : outline.points)
+            ring.push_back(place(vertex));
+    }
+    return rings;
+}
+
+// A face of the closed outlines among `outlines`, each as placed in `placed`, when the outline (the first) is
+// closed.
+void AddCap(const std::vector<PlanOutline>& outlines, const std::vector<Points>& placed, int outward,
             std::vector<ModelFace>& faces) {
     if (outlines.empty() || !outlines.front().closed || outlines.front().points.size() < 3)
         return;
     ModelFace cap;
     cap.outward = outward;
-    for (const PlanOutline& outline : outlines)
-        if (outline.closed) {
-            cap.rings.emplace_back();
-            for (const WorldPt3& vertex : outline.points)
-                cap.rings.back().push_back(place(vertex));
-        }
+    for (size_t k = 0; k < outlines.size(); ++k)
+        if (outlines[k].closed)
+            cap.rings.push_back(placed[k]);
     faces.push_back(std::move(cap));
 }
 
@@ -84,18 +93,6 @@ void MarkSolid(std::vector<ModelFace>& faces, size_t first, bool solid) {
         faces[i].ofSolid = true;
 }
 
-// Each outline placed by `place`.
-template <class Place>
-std::vector<Points> PlacedRings(const std::vector<PlanOutline>& outlines, Place place) {
-    std::vector<Points> rings;
-    for (const PlanOutline& outline : outlines) {
-        Points& ring = rings.emplace_back();
-        for (const WorldPt3& vertex : outline.points)
-            ring.push_back(place(vertex));
-    }
-    return rings;
-}
-
 // The faces of the outlines (in the coordinates `matrix` places) standing between the two heights: the
 // bottom, the sides and the top.
 void AddPrism(const std::vector<PlanOutline>& outlines, const TransformMatrix& matrix, double bottom,
@@ -110,10 +107,10 @@ void AddPrism(const std::vector<PlanOutline>& outlines, const TransformMatrix& m
     const std::vector<int> outward =
         SidesOutward(EnclosesBody(outlines), low, Minus(at(top)({}), at(bottom)({})));
     const size_t first = faces.size();
-    AddCap(outlines, at(bottom), CapOutward(outward, -1), faces);
+    AddCap(outlines, low, CapOutward(outward, -1), faces);
     for (size_t k = 0; k < outlines.size(); ++k)
         AddSides(low[k], high[k], outlines[k].closed, outward[k], faces);
-    AddCap(outlines, at(top), CapOutward(outward, 1), faces);
+    AddCap(outlines, high, CapOutward(outward, 1), faces);
     MarkSolid(faces, first, CapOutward(outward, 1) != 0);
 }
 
@@ -124,41 +121,35 @@ void AddExtrude(const HostObject& object, const TransformMatrix& matrix, double 
                  object.extrusion.top, faces);
 }
 
+// The faces of the profile's outlines standing where the body stands them along the path (SweepRings.h).
 void AddSweep(const HostObject& object, const TransformMatrix& matrix, double detail,
               std::vector<ModelFace>& faces) {
-    const HostObject* path = object.firstMember;
-    const HostObject* profile = path ? path->next : nullptr;
-    if (!path || path->kind != ObjectKinds::NurbsCurve || !profile)
+    const std::vector<SweepPiece> pieces = SweepPieces(object);
+    if (pieces.empty())
         return;
-    const Points points =
-        WithoutRepeats(Placed(path->matrix, Nurbs::Sampled(path->nurbs, kModelSamplesPerSpan)), false);
-    const std::vector<PlanOutline> outlines = CoarseOutlines(PlacedOutlines(*profile), detail);
-    const bool encloses = EnclosesBody(outlines);
-    const auto placing = [&matrix](const SweepFrame& frame, const WorldPt3& at) {
-        return
-            [&matrix, frame, at](const WorldPt3& vertex) { return Apply(matrix, frame.Place(at, vertex)); };
-    };
-    const size_t first = faces.size();
-    size_t pieces = 0;
-    SweepFrame last;
-    std::vector<int> outward;
-    for (size_t i = 1; i < points.size(); ++i) {
-        SweepFrame frame;
-        if (!SweepFrameAlong(points[i - 1], points[i], frame))
-            continue;
-        const std::vector<Points> from = PlacedRings(outlines, placing(frame, points[i - 1]));
-        const std::vector<Points> to = PlacedRings(outlines, placing(frame, points[i]));
-        outward = SidesOutward(encloses, from, Minus(Apply(matrix, points[i]), Apply(matrix, points[i - 1])));
-        if (pieces++ == 0)
-            AddCap(outlines, placing(frame, points[i - 1]), CapOutward(outward, -1), faces);
-        last = frame;
-        for (size_t k = 0; k < outlines.size(); ++k)
-            AddSides(from[k], to[k], outlines[k].closed, outward[k], faces);
+    const std::vector<PlanOutline> outlines =
+        CoarseOutlines(PlacedOutlines(*object.firstMember->next), detail);
+    std::vector<std::vector<Points>> rings(pieces.size() + 1); // each outline where each ring stands
+    for (const PlanOutline& outline : outlines) {
+        const std::vector<Points> along = SweepRings(pieces, outline.points);
+        for (size_t r = 0; r < along.size(); ++r)
+            rings[r].push_back(Placed(matrix, along[r]));
     }
-    if (pieces > 0)
-        AddCap(outlines, placing(last, points.back()), CapOutward(outward, 1), faces);
-    // Along a path that turns, the pieces overlap inside each turn.
-    MarkSolid(faces, first, pieces == 1 && CapOutward(outward, 1) != 0);
+    const bool encloses = EnclosesBody(outlines);
+    const size_t first = faces.size();
+    std::vector<int> outward;
+    for (size_t r = 0; r < pieces.size(); ++r) {
+        const WorldPt3 run = Minus(Apply(matrix, pieces[r].to), Apply(matrix, pieces[r].from));
+        outward = SidesOutward(encloses, rings[r], run);
+        if (r == 0)
+            AddCap(outlines, rings.front(), CapOutward(outward, -1), faces);
+        for (size_t k = 0; k < outlines.size(); ++k)
+            AddSides(rings[r][k], rings[r + 1][k], outlines[k].closed, outward[k], faces);
+    }
+    AddCap(outlines, rings.back(), CapOutward(outward, 1), faces);
+    // Along a path that turns, the pieces may pass through one another (a sharp bend, a path crossing
+    // itself).
+    MarkSolid(faces, first, pieces.size() == 1 && CapOutward(outward, 1) != 0);
 }
 
 WorldPt3 MeanPoint(const Points& points) {
@@ -217,8 +208,9 @@ void AddPolygon3D(const HostObject& object, const TransformMatrix& matrix, std::
     if (outlines.empty())
         return;
     if (outlines.front().closed && outlines.front().points.size() >= 3) {
-        AddCap(
-            outlines, [&matrix](const WorldPt3& vertex) { return Apply(matrix, vertex); }, 0, faces);
+        AddCap(outlines,
+               PlacedRings(outlines, [&matrix](const WorldPt3& vertex) { return Apply(matrix, vertex); }), 0,
+               faces);
         return;
     }
     faces.push_back({{Placed(matrix, outlines.front().points)}, false});

@@ -5,7 +5,8 @@
 //   and, when the outline is closed, a bottom and a top face (holding its holes);
 // - an extrusion along a path (kind 89): for each straight piece of its path (curves taken in
 //   kModelSamplesPerSpan steps per knot span) and each edge of its profile, a side between the profile's
-//   places at the piece's two ends (SweepFrame.h); a closed profile adds a face at each end of the path;
+//   places at the piece's two ends, where its body places them (SweepRings.h: square to the path at its ends,
+//   mitred where two pieces meet); a closed profile adds a face at each end of the path;
 // - a loft surface: its sections taken in kModelSamplesPerSpan steps per knot span, and between each two
 //   neighbouring sections a band of one face for each step along them (straight across, ruled or not); a
 //   capped loft of closed sections adds its first and last section as faces;

@@ -12,9 +12,9 @@
 #include "standin/geometry/NurbsMath.h"
 #include "standin/geometry/PointLines.h"
 #include "standin/geometry/SolidMeshes.h"
-#include "standin/geometry/SweepFrame.h"
 #include "standin/plan/ModelFaces.h"
 #include "standin/plan/PlanOutlines.h"
+#include "standin/solids/SweepRings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,84 +136,10 @@ Body ExtrudeBody(const HostObject& extrude, Holes holes) {
     return body;
 }
 
-// A straight piece of a path and the frame the profile stands in along it.
-struct PathPiece {
-    WorldPt3 from;
-    WorldPt3 to;
-    SweepFrame frame;
-};
-
-WorldPt3 Direction(const PathPiece& piece) {
-    const double length = Distance(piece.from, piece.to);
-    return {(piece.to.x - piece.from.x) / length, (piece.to.y - piece.from.y) / length,
-            (piece.to.z - piece.from.z) / length};
-}
-
-// Whether the second piece runs on in the direction of the first.
-bool StraightOn(const PathPiece& first, const PathPiece& second) {
-    constexpr double kParallel = 1e-12; // of the cross product of the two directions
-    const WorldPt3 a = Direction(first), b = Direction(second);
-    const WorldPt3 cross = Cross(a, b);
-    const double crossLength = std::hypot(cross.x, cross.y, cross.z);
-    return Dot(a, b) > 0 && crossLength <= kParallel;
-}
-
-// The profile where two pieces meet: as it stands along the first, carried along it into the plane that
-// halves the angle between the two (the mitre); as it stands along the first where the path turns back.
-Points Mitred(const Points& outline, const PathPiece& before, const PathPiece& after) {
-    const WorldPt3 in = Direction(before);
-    const WorldPt3 out = Direction(after);
-    const WorldPt3 normal{in.x + out.x, in.y + out.y, in.z + out.z};
-    const double along = Dot(in, normal);
-    Points ring;
-    for (const WorldPt3& vertex : outline) {
-        const WorldPt3 placed = before.frame.Place(before.to, vertex);
-        const double t =
-            along > kNearlyEqualEpsilonForWorldCoords
-                ? Dot({before.to.x - placed.x, before.to.y - placed.y, before.to.z - placed.z}, normal) /
-                      along
-                : 0;
-        ring.push_back({placed.x + in.x * t, placed.y + in.y * t, placed.z + in.z * t});
-    }
-    return ring;
-}
-
-// The straight pieces of a sweep's path in the sweep's own coordinates; none for a sweep without a path and
-// a profile or a path without length.
-std::vector<PathPiece> SweepPieces(const HostObject& sweep) {
-    const HostObject* path = sweep.firstMember;
-    const HostObject* profile = path ? path->next : nullptr;
-    if (!path || path->kind != ObjectKinds::NurbsCurve || !profile)
-        return {};
-    const Points points =
-        WithoutRepeats(Placed(path->matrix, Nurbs::Sampled(path->nurbs, kModelSamplesPerSpan)), false);
-    std::vector<PathPiece> pieces;
-    for (size_t i = 1; i < points.size(); ++i) {
-        PathPiece piece{points[i - 1], points[i], {}};
-        if (!SweepFrameAlong(piece.from, piece.to, piece.frame))
-            continue;
-        // A straight path is taken in steps like any curve: its pieces make one, and its body one prism.
-        if (!pieces.empty() && StraightOn(pieces.back(), piece))
-            pieces.back().to = piece.to;
-        else
-            pieces.push_back(piece);
-    }
-    return pieces;
-}
-
-// The profile's outline at its start, where each two pieces meet and at its end, in the sweep's container.
-std::vector<Points> SweepRings(const HostObject& sweep, const std::vector<PathPiece>& pieces,
-                               const Points& outline) {
-    const auto place = [&outline](const SweepFrame& frame, const WorldPt3& at) {
-        Points ring;
-        for (const WorldPt3& vertex : outline)
-            ring.push_back(frame.Place(at, vertex));
-        return ring;
-    };
-    std::vector<Points> rings{place(pieces.front().frame, pieces.front().from)};
-    for (size_t k = 1; k < pieces.size(); ++k)
-        rings.push_back(Mitred(outline, pieces[k - 1], pieces[k]));
-    rings.push_back(place(pieces.back().frame, pieces.back().to));
+// The profile's outline where the sweep places it along the pieces (SweepRings.h), in the sweep's container.
+std::vector<Points> PlacedSweepRings(const HostObject& sweep, const std::vector<SweepPiece>& pieces,
+                                     const Points& outline) {
+    std::vector<Points> rings = SweepRings(pieces, outline);
     for (Points& ring : rings)
         ring = Placed(sweep.matrix, ring);
     return rings;
@@ -222,19 +148,19 @@ std::vector<Points> SweepRings(const HostObject& sweep, const std::vector<PathPi
 // The rings through which the sweep's profile outline (the first, closed) runs; none for a sweep without a
 // body.
 std::vector<Points> SweepOutlineRings(const HostObject& sweep) {
-    const std::vector<PathPiece> pieces = SweepPieces(sweep);
+    const std::vector<SweepPiece> pieces = SweepPieces(sweep);
     if (pieces.empty())
         return {};
     const std::vector<PlanOutline> outlines = PlacedOutlines(*sweep.firstMember->next);
     if (outlines.empty() || !outlines.front().closed)
         return {};
-    return SweepRings(sweep, pieces, outlines.front().points);
+    return PlacedSweepRings(sweep, pieces, outlines.front().points);
 }
 
 // The rings with the first and the last moved on beyond the ends, along the pieces they close.
-std::vector<Points> Overrun(std::vector<Points> rings, const std::vector<PathPiece>& pieces,
+std::vector<Points> Overrun(std::vector<Points> rings, const std::vector<SweepPiece>& pieces,
                             const HostObject& sweep) {
-    const auto shift = [&sweep](Points& ring, const PathPiece& piece, double distance) {
+    const auto shift = [&sweep](Points& ring, const SweepPiece& piece, double distance) {
         const WorldPt3 from = Apply(sweep.matrix, piece.from), to = Apply(sweep.matrix, piece.to);
         const double length = Distance(from, to);
         const WorldPt3 step{(to.x - from.x) / length * distance, (to.y - from.y) / length * distance,
@@ -248,13 +174,13 @@ std::vector<Points> Overrun(std::vector<Points> rings, const std::vector<PathPie
 }
 
 Body SweepBody(const HostObject& sweep, Holes holes) {
-    const std::vector<PathPiece> pieces = SweepPieces(sweep);
+    const std::vector<SweepPiece> pieces = SweepPieces(sweep);
     if (pieces.empty())
         return std::nullopt;
     return LessHoles(
         PlacedOutlines(*sweep.firstMember->next), holes,
-        [&](const Points& outline) { return SweepRings(sweep, pieces, outline); },
-        [&](const Points& hole) { return Overrun(SweepRings(sweep, pieces, hole), pieces, sweep); });
+        [&](const Points& outline) { return PlacedSweepRings(sweep, pieces, outline); },
+        [&](const Points& hole) { return Overrun(PlacedSweepRings(sweep, pieces, hole), pieces, sweep); });
 }
 
 // The sections of a solid loft as rings of one count of corners; none for another loft or a section that

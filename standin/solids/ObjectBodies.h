@@ -4,8 +4,8 @@
 // - A plain extrusion (kind 24, also one placed between two points by its matrix): each closed outline of
 //   its members between its two heights, less the outline's holes.
 // - An extrusion along a path (kind 89): its closed profile carried along the path, the path's curves taken
-//   in kModelSamplesPerSpan steps per knot span, mitred where two straight pieces meet, less the profile's
-//   holes.
+//   in kModelSamplesPerSpan steps per knot span, mitred where two straight pieces meet (SweepRings.h), less
+//   the profile's holes.
 // - A solid loft surface of closed sections: the sections, spaced alike, joined in order and closed at both
 //   ends.
 // - A wall: the box of its outline up to its height, less the wall-hole geometry of the plug-in objects it

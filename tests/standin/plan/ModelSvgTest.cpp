@@ -7,8 +7,10 @@
 #include "PictureReading.h"
 #include "host/SDKMeasures.h"
 #include "standin/DocumentFixture.h"
+#include "standin/geometry/PointLines.h"
 #include "standin/plan/ModelFaces.h"
 #include "standin/plan/PicturePage.h"
+#include "standin/solids/ObjectBodies.h"
 
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <set>
 #include <sstream>
@@ -191,7 +194,8 @@ TEST_F(ModelSvgTest, EachBodyBreaksIntoItsFaces) {
         {"extrusion of a rectangle", 3, "polygon"}, // the top, the south and the west side
         {"rectangle along a straight path", 3, "polygon"},
         {"rectangle with a hole (a duct's wall) along a straight path", 5, nullptr}, // 2 out, 2 in, 1 end
-        {"rectangle along a path with a corner", 2 * 2 + 1, "polygon"},
+        // the top of both pieces, meeting at the mitre, one face; a side of each piece; the start
+        {"rectangle along a path with a corner", 1 + 2 + 1, "polygon"},
         {"extrusion of an open polyline (three walls)", 3, "polygon"},
         {"extrusion of an outline crossing itself", 6, "polygon"},
         {"extrusion of a star crossing itself", 7, "polygon"},
@@ -478,6 +482,78 @@ TEST_F(ModelSvgTest, ARoundTubeShowsTheSidesThePictureCanTellApart) {
         ASSERT_EQ(profile->holes.size(), 1u);
         EXPECT_EQ(profile->holes[0].size(), 64u);
     }
+}
+
+// A duct 200 × 100 swept along a path of two pieces 1000 long with one bend, as the picture breaks it into
+// faces: its pieces meet in the plane that halves the bend, through the very corners of the body, so that
+// however the duct is placed (turned onto another axis, mirrored) its faces close it. Each edge of a face,
+// wound counterclockwise seen from outside the body, is the edge of one other face run the other way (faces
+// square to each piece would leave a wedge open outside the bend), and the faces enclose the duct's volume,
+// its section times its length along the path (a piece turned inside out would take its volume off).
+TEST_F(ModelSvgTest, ASweptBodysFacesCloseItAtItsBend) {
+    // A corner as a text rounded to 1e-6, so that the body's corners compare with the faces'.
+    const auto corner = [](const WorldPt3& point) {
+        return Standin::SvgNumber(point.x) + "," + Standin::SvgNumber(point.y) + "," +
+               Standin::SvgNumber(point.z);
+    };
+    const auto bend = [](double degrees) {
+        const double turn = degrees * std::numbers::pi / 180;
+        return std::vector<WorldPt3>{
+            {0, 0, 0}, {1000, 0, 0}, {1000 + 1000 * std::cos(turn), 1000 * std::sin(turn), 0}};
+    };
+    TransformMatrix turned; // x onto y, y onto z, z onto x
+    turned.v[0][0] = turned.v[1][1] = turned.v[2][2] = 0;
+    turned.v[0][1] = turned.v[1][2] = turned.v[2][0] = 1;
+    turned.offset = {1000, -2000, 500};
+    TransformMatrix mirrored;
+    mirrored.v[0][0] = -1;
+    mirrored.offset = {300, 0, 0};
+    struct Path {
+        const char* what;
+        std::vector<WorldPt3> points;
+    };
+    struct Placing {
+        const char* what;
+        TransformMatrix placement;
+    };
+    const Path paths[] = {
+        {"a right-angled bend", bend(90)},
+        {"a sharp bend", bend(150)},
+    };
+    for (const Path& path : paths)
+        for (const Placing& placing :
+             {Placing{"as drawn", {}}, Placing{"turned", turned}, Placing{"mirrored", mirrored}}) {
+            SCOPED_TRACE(std::string(path.what) + ", " + placing.what);
+            HostObject* duct = Swept("duct", path.points, sdk.CreateRectangle({-100, 50}, {100, -50}));
+            std::map<std::pair<std::string, std::string>, int> edges; // how often run, less the other way
+            std::set<std::string> corners;
+            double volume = 0; // of the cones from the origin to each face
+            for (const Standin::ModelFace& face : Standin::ModelFaces(*duct, placing.placement)) {
+                ASSERT_NE(face.outward, 0);
+                ASSERT_EQ(face.rings.size(), 1u);
+                std::vector<WorldPt3> ring = face.rings.front();
+                if (face.outward < 0)
+                    std::ranges::reverse(ring);
+                for (size_t i = 0; i < ring.size(); ++i) {
+                    const std::string from = corner(ring[i]), to = corner(ring[(i + 1) % ring.size()]);
+                    corners.insert(from);
+                    ++edges[{from, to}];
+                    --edges[{to, from}];
+                }
+                for (size_t i = 2; i < ring.size(); ++i)
+                    volume += Standin::Dot(ring[0], Standin::Cross(ring[i - 1], ring[i])) / 6;
+            }
+            for (const auto& [edge, open] : edges)
+                EXPECT_EQ(open, 0) << "the edge from " << edge.first << " to " << edge.second;
+            EXPECT_NEAR(volume, 200 * 100 * 2000, 1e-9 * 200 * 100 * 2000);
+            const std::optional<Standin::TriangleMesh> body = Standin::ObjectBodies::Body(*duct);
+            ASSERT_TRUE(body);
+            std::set<std::string> bodyCorners;
+            for (const WorldPt3& point : Placed(placing.placement, *body).points)
+                bodyCorners.insert(corner(point));
+            EXPECT_EQ(corners, bodyCorners) << "the body's own corners";
+            doc.Delete(duct);
+        }
 }
 
 TEST_F(ModelSvgTest, FacesStandWhereTheirContainersPlaceThem) {
