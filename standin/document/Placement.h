@@ -4,6 +4,9 @@
 
 #include "host/HostTypes.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Standin {
 
 inline WorldPt3 Apply(const TransformMatrix& matrix, const WorldPt3& point) {
@@ -34,6 +37,34 @@ inline double Determinant(const TransformMatrix& matrix) {
     return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
            m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
            m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+}
+
+// The most the matrix's turning part lengthens a line, its largest singular value: 1 for a matrix that only
+// turns or mirrors, the largest factor of one that scales; 0 for the zero matrix. Where two factors are alike
+// it is exact to about 1e-8 of itself (the closed form below loses half the digits there).
+inline double LargestStretch(const TransformMatrix& matrix) {
+    // The root of the largest eigenvalue of the symmetric matrix M Mᵀ, in closed form: its eigenvalues are
+    // its mean m plus 2 p cos of the angles that a third of acos(det((M Mᵀ - m) / p) / 2) and its turns by
+    // a third of a whole turn give, p the spread of its entries about m.
+    const auto& m = matrix.v;
+    double a[3][3];
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            a[row][column] = m[row][0] * m[column][0] + m[row][1] * m[column][1] + m[row][2] * m[column][2];
+    const double mean = (a[0][0] + a[1][1] + a[2][2]) / 3;
+    const double across = a[0][1] * a[0][1] + a[0][2] * a[0][2] + a[1][2] * a[1][2];
+    const double spread =
+        std::sqrt(((a[0][0] - mean) * (a[0][0] - mean) + (a[1][1] - mean) * (a[1][1] - mean) +
+                   (a[2][2] - mean) * (a[2][2] - mean) + 2 * across) /
+                  6);
+    if (!(spread > 0))
+        return std::sqrt(std::max(mean, 0.0));
+    TransformMatrix shifted;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            shifted.v[row][column] = (a[row][column] - (row == column ? mean : 0)) / spread;
+    const double angle = std::acos(std::clamp(Determinant(shifted) / 2, -1.0, 1.0)) / 3;
+    return std::sqrt(std::max(mean + 2 * spread * std::cos(angle), 0.0));
 }
 
 // The matrix that takes back what `matrix` does; the identity for a singular matrix, which has none.

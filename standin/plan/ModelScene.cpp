@@ -1,5 +1,6 @@
 #include "standin/plan/ModelScene.h"
 
+#include "standin/document/Placement.h"
 #include "standin/geometry/PointLines.h"
 #include "standin/geometry/TriangleMesh.h"
 #include "standin/plan/CoplanarFaces.h"
@@ -116,7 +117,11 @@ ModelScene::ModelScene(const Document& document) : fDocument(document) {
 
 void ModelScene::Collect(const Reached& reached, double detail) {
     const HostObject& object = *reached.object;
-    std::vector<ModelFace> faces = ModelFaces(object, reached.placement, detail);
+    // The detail in the object's own units: its outlines are coarsened before the placement (a symbol's
+    // scale among it) enlarges them.
+    const double stretch = LargestStretch(Compose(reached.placement, object.matrix));
+    std::vector<ModelFace> faces =
+        ModelFaces(object, reached.placement, stretch > 0 ? detail / stretch : detail);
     std::erase_if(faces, [](const ModelFace& face) { return !SeenFromOutside(face); });
     faces = MergedCoplanar(std::move(faces));
     if (faces.empty())

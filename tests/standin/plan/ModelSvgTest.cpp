@@ -484,6 +484,42 @@ TEST_F(ModelSvgTest, ARoundTubeShowsTheSidesThePictureCanTellApart) {
     }
 }
 
+// A round column in a symbol placed at a scale shows the sides the picture can tell apart of the column as
+// the scale makes it, as many as the same column drawn at that size: its corners are left out by how far
+// from its edges they lie on the page, not in the symbol.
+TEST_F(ModelSvgTest, ABodyInAScaledSymbolShowsTheSidesOfItsPlacedSize) {
+    // A column 60 across and 1000 high, of 64 corners, times the scale, in the container.
+    const auto column = [this](double scale, HostObject* container) {
+        HostObject* outline = doc.CreateObject(ObjectKinds::Polygon, container);
+        for (int k = 0; k < 64; ++k)
+            outline->points.push_back({30 * scale * std::cos(k * std::numbers::pi / 32),
+                                       30 * scale * std::sin(k * std::numbers::pi / 32), 0});
+        outline->closed = true;
+        return doc.CreateExtrude(outline, 0, 1000 * scale);
+    };
+    const auto clear = [this] {
+        for (HostObject* layer : doc.Layers())
+            while (layer->firstMember)
+                doc.Delete(layer->firstMember);
+    };
+    for (const double scale : {4.0, 0.25}) {
+        SCOPED_TRACE(scale);
+        clear();
+        column(scale, nullptr);
+        Picture();
+        const size_t drawn = Faces().size();
+        clear();
+        HostObject* definition = doc.CreateSymbolDefinition(("Column " + std::to_string(scale)).c_str());
+        column(1, definition);
+        HostObject* instance = doc.CreateSymbolInstance(definition);
+        ASSERT_TRUE(sdk.SetObjectVariable(instance, 101, TVariableBlock(int16_t{2})));
+        ASSERT_TRUE(sdk.SetObjectVariable(instance, 102, TVariableBlock(scale)));
+        Picture();
+        EXPECT_EQ(Faces().size(), drawn);
+        EXPECT_LT(drawn, 64u / 2 + 1) << "a column that shows fewer sides than it has";
+    }
+}
+
 // A duct 200 × 100 swept along a path of two pieces 1000 long with one bend, as the picture breaks it into
 // faces: its pieces meet in the plane that halves the bend, through the very corners of the body, so that
 // however the duct is placed (turned onto another axis, mirrored) its faces close it. Each edge of a face,
