@@ -5,7 +5,9 @@
 #include "standin/geometry/PointLines.h"
 #include "standin/plan/ModelFaces.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Standin {
 
@@ -48,6 +50,47 @@ Points Mitred(const Points& outline, const SweepPiece& before, const SweepPiece&
     return ring;
 }
 
+// Whether the profile stands along the piece in its plan directions (SweepFrame.h): a piece straight up or
+// down, along which no direction is up.
+bool StandsInPlan(const SweepPiece& piece) {
+    return !(piece.frame.up.z > 0);
+}
+
+// The frame turned as the path turns from the direction `from` to `to`, about the axis square to both; as it
+// is where the path turns back, about no one axis.
+SweepFrame Turned(const SweepFrame& frame, const WorldPt3& from, const WorldPt3& to) {
+    const WorldPt3 axis = Cross(from, to);
+    const double sine = std::hypot(axis.x, axis.y, axis.z), cosine = Dot(from, to);
+    if (!(sine > kNearlyEqualEpsilonForWorldCoords))
+        return frame;
+    const WorldPt3 k{axis.x / sine, axis.y / sine, axis.z / sine};
+    const auto turn = [&](const WorldPt3& v) { // Rodrigues' rotation
+        const WorldPt3 across = Cross(k, v);
+        const double along = Dot(k, v) * (1 - cosine);
+        return WorldPt3{v.x * cosine + across.x * sine + k.x * along,
+                        v.y * cosine + across.y * sine + k.y * along,
+                        v.z * cosine + across.z * sine + k.z * along};
+    };
+    return {turn(frame.side), turn(frame.up)};
+}
+
+// A piece straight up or down stands the profile as the piece before it does, turned with the path; before
+// the first piece that is not, as the piece after it does. The plan directions that SweepFrame.h keeps along
+// it would otherwise twist the piece between them and its neighbour's (a quarter turn where the path bends
+// down, the profile mirrored where it bends up, the body's sides then crossing one another). A path straight
+// up or down alone keeps them.
+void CarriedIntoVerticals(std::vector<SweepPiece>& pieces) {
+    const auto first =
+        std::ranges::find_if(pieces, [](const SweepPiece& piece) { return !StandsInPlan(piece); });
+    if (first == pieces.end())
+        return;
+    for (auto piece = first; piece != pieces.begin(); --piece)
+        std::prev(piece)->frame = Turned(piece->frame, Direction(*piece), Direction(*std::prev(piece)));
+    for (auto piece = std::next(first); piece != pieces.end(); ++piece)
+        if (StandsInPlan(*piece))
+            piece->frame = Turned(std::prev(piece)->frame, Direction(*std::prev(piece)), Direction(*piece));
+}
+
 Points Square(const Points& outline, const SweepFrame& frame, const WorldPt3& at) {
     Points ring;
     for (const WorldPt3& vertex : outline)
@@ -75,6 +118,7 @@ std::vector<SweepPiece> SweepPieces(const HostObject& sweep) {
         else
             pieces.push_back(piece);
     }
+    CarriedIntoVerticals(pieces);
     return pieces;
 }
 

@@ -525,17 +525,20 @@ TEST_F(ModelSvgTest, ABodyInAScaledSymbolShowsTheSidesOfItsPlacedSize) {
 // however the duct is placed (turned onto another axis, mirrored) its faces close it. Each edge of a face,
 // wound counterclockwise seen from outside the body, is the edge of one other face run the other way (faces
 // square to each piece would leave a wedge open outside the bend), and the faces enclose the duct's volume,
-// its section times its length along the path (a piece turned inside out would take its volume off).
+// its section times its length along the path: a riser keeps the profile as it comes round the bend, where a
+// twist of the profile between the riser's ends would change the volume, and one turned inside out take it
+// off.
 TEST_F(ModelSvgTest, ASweptBodysFacesCloseItAtItsBend) {
     // A corner as a text rounded to 1e-6, so that the body's corners compare with the faces'.
     const auto corner = [](const WorldPt3& point) {
         return Standin::SvgNumber(point.x) + "," + Standin::SvgNumber(point.y) + "," +
                Standin::SvgNumber(point.z);
     };
-    const auto bend = [](double degrees) {
+    const auto bend = [](double degrees, const WorldPt3& towards = {0, 1, 0}) {
         const double turn = degrees * std::numbers::pi / 180;
+        const double across = 1000 * std::sin(turn);
         return std::vector<WorldPt3>{
-            {0, 0, 0}, {1000, 0, 0}, {1000 + 1000 * std::cos(turn), 1000 * std::sin(turn), 0}};
+            {0, 0, 0}, {1000, 0, 0}, {1000 + 1000 * std::cos(turn), across * towards.y, across * towards.z}};
     };
     TransformMatrix turned; // x onto y, y onto z, z onto x
     turned.v[0][0] = turned.v[1][1] = turned.v[2][2] = 0;
@@ -555,6 +558,10 @@ TEST_F(ModelSvgTest, ASweptBodysFacesCloseItAtItsBend) {
     const Path paths[] = {
         {"a right-angled bend", bend(90)},
         {"a sharp bend", bend(150)},
+        {"a bend up into a riser", bend(90, {0, 0, 1})},
+        {"a bend down into a riser", bend(90, {0, 0, -1})},
+        {"a riser bending into a run", {{0, 0, -1000}, {0, 0, 0}, {1000, 0, 0}}},
+        {"a sloped run bending up into a riser", {{0, 0, 0}, {600, 800, 0}, {600, 800, 1000}}},
     };
     for (const Path& path : paths)
         for (const Placing& placing :
