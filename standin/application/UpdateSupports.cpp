@@ -248,7 +248,12 @@ void UpdateSupports::Deliver(HostObject* object, const VazavaZerev::Extension::O
     own.matrix = move;
     own.parameterIndex = state.parameterIndex;
     own.previousValue = state.previousValue;
-    fApp.ParametricTypes().AddState(object, own);
+    if (state.kind == kObjectState_Created && object->kind == ObjectKinds::Parametric) {
+        object->creationUntold = true;
+    } else {
+        fApp.ParametricTypes().TellCreation(object);
+        fApp.ParametricTypes().AddState(object, own);
+    }
     for (size_t index = 0; index < fSupports.size() && Alive(object); ++index) {
         Support& support = *fSupports[index];
         if (!support.instance || !support.types.count(type))

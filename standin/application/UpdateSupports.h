@@ -9,7 +9,11 @@
 //   13  an object was added to the drawing: created by any route (a module's create call, a tool, a
 //       scenario step), duplicated or pasted. Sent first.
 //    0  the object was created: sent right after 13, once every support has had 13. A placed plug-in
-//       object gets both before its first regeneration (ISDKParametric::CreateCustomObject).
+//       object gets both before its first regeneration (ISDKParametric::CreateCustomObject). Its own sink
+//       gets 0 later, right before the next state sent for the object or the object's next regeneration
+//       (Regeneration.h), whichever comes first: the host keeps the news with the object, so that a sink
+//       shared by the objects of a type hears it for the object it then handles, and undo gives it back
+//       with an object not yet told.
 //    1  an object changed: moved or reshaped. A plug-in object's own sink gets the change's transform in
 //       the state's matrix, so that it can tell how far the object moved: a move by an offset
 //       (ISDKGeometry::MoveObject) carries a matrix without turn whose offset is the move's; a transform
@@ -42,8 +46,8 @@
 //
 // A temporary object (made while the document keeps no created objects) gets no state at all.
 //
-// A plug-in object whose type a module's extension defines gets each state first in its type's event sink
-// (OnAddState), then the supports get it.
+// A plug-in object whose type a module's extension defines gets each state but 0 first in its type's event
+// sink (OnAddState), then the supports get it.
 //
 // Internal states are the host's own changes of an object, of any state kind: they go to the supports that
 // subscribed the object's type for internal states (OnStateInternal), in registration order, and not to

@@ -31,7 +31,7 @@ inline constexpr auto kStateFields = std::make_tuple(
     &ObjectState::associations, &ObjectState::referenceNumber, &ObjectState::pluginStyle,
     &ObjectState::layerReferenceOf, &ObjectState::styleSettings, &ObjectState::symbolType,
     &ObjectState::fillPattern, &ObjectState::penPattern, &ObjectState::worksheet, &ObjectState::byClass,
-    &ObjectState::ifc);
+    &ObjectState::ifc, &ObjectState::creationUntold);
 
 inline constexpr size_t kStateFieldCount = std::tuple_size_v<decltype(kStateFields)>;
 

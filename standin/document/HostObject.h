@@ -235,6 +235,9 @@ struct ObjectState {
     WorksheetContent worksheet;              // kind 18
     uint16_t byClass = 0;                    // the attributes it takes from its class (EClassAttribute)
     IFCObjectData ifc;                       // what the host's IFC service keeps of it
+    // Kind 86: created, and its type's sink not yet told; the host tells it right before the object's next
+    // state or regeneration, so that an undo giving back an object not yet told gives back the news too.
+    bool creationUntold = false;
     friend bool operator==(const ObjectState&, const ObjectState&) = default;
 };
 

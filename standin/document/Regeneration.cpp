@@ -130,6 +130,7 @@ void Regeneration::Regenerate(HostObject* object) {
     if (object->kind == ObjectKinds::Parametric && !HostParametricTypes::KeepsDrawing(fApp, object)) {
         ++object->regenerations;
         document.KeepBeforeRegeneration(object);
+        fApp.ParametricTypes().TellCreation(object);
         EmptyDrawnContents(object);
         HostObject* const formerContainer = document.CreationContainer();
         document.SetCreationContainer(object);

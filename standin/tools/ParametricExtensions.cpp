@@ -1,6 +1,7 @@
 #include "standin/tools/ParametricExtensions.h"
 
 #include "host/HostIdentifiers.h"
+#include "host/ObjUpdateSupport.h"
 #include "standin/application/Application.h"
 #include "standin/document/HostParametricTypes.h"
 
@@ -181,6 +182,14 @@ bool ParametricExtensions::Recalculate(HostObject* object) {
 
 void ParametricExtensions::AddState(HostObject* object, const ParametricObjectState& state) {
     Send(object, [&state](IParametricEventSink& sink) { sink.OnAddState(state); });
+}
+
+void ParametricExtensions::TellCreation(HostObject* object) {
+    if (!std::exchange(object->creationUntold, false))
+        return;
+    ParametricObjectState created;
+    created.type = VazavaZerev::Extension::kObjectState_Created;
+    AddState(object, created);
 }
 
 TXString ParametricExtensions::ToolName(const TXString& universalName) {

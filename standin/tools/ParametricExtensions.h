@@ -66,6 +66,9 @@ public:
     bool Recalculate(HostObject* object);
     // The object's sink gets the object state; nothing for objects without an extension.
     void AddState(HostObject* object, const ParametricObjectState& state);
+    // The object's sink gets the creation state (0) the object holds untold (HostObject::creationUntold),
+    // which it then holds no more; nothing when it holds none.
+    void TellCreation(HostObject* object);
     // The event reaches the sink of the object's type, handed the object; false (nothing sent) for an object
     // whose type has no extension.
     bool Send(HostObject* object, const std::function<void(IParametricEventSink&)>& event);

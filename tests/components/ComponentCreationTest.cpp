@@ -40,9 +40,9 @@ TEST_F(CreateOnPathTest, ThePathMovesIntoTheNewObjectWhichIsAddedButNotRegenerat
     EXPECT_EQ(LayerCount(app.Doc()), 1u) << "the path left the layer";
     EXPECT_EQ(Parameter(object, "Width"), "50") << "the type's defaults";
     const std::vector<std::string>& log = ParametricTesting::gSinkScript.log;
-    ASSERT_EQ(log.size(), 2u);
+    ASSERT_EQ(log.size(), 1u);
     EXPECT_TRUE(log[0].starts_with("state 13"));
-    EXPECT_TRUE(log[1].starts_with("state 0"));
+    EXPECT_TRUE(object->creationUntold) << "its sink hears of the creation before what comes next to it";
 
     app.Doc().UndoAndRemove();
     EXPECT_FALSE(app.Doc().Contains(object)) << "the creation was recorded in the open event";

@@ -109,6 +109,32 @@ TEST_F(InsertConnectorCommand, AnObjectThatRefusesAProfileGroupIsLeftWithoutACon
     EXPECT_FALSE(Doc().Journal().IsOpen());
 }
 
+// A pump made and told of its creation but not yet regenerated: the command's reset is its first
+// regeneration, which rebuilds it before it recalculates. Undone, the pump awaits that first regeneration
+// again, so the command run once more draws what it drew the first time, snap loci and the reference
+// numbers they took alike.
+TEST_F(InsertConnectorCommand, UndoneOnAnObjectNotYetRegeneratedItDrawsTheSameAgain) {
+    const MCObjectHandle pump = Equipment("QV_MechanicalEquipment");
+    app.ObjectUpdates().ObjectAdded(pump);
+    const auto drawn = [&] {
+        std::vector<std::pair<ObjectKind, int32_t>> members;
+        for (const MCObjectHandle member : Members(pump))
+            members.emplace_back(member->kind, Doc().ReferenceNumber(member));
+        members.emplace_back(0, Doc().NextReferenceNumber());
+        return members;
+    };
+    Select({pump});
+    ASSERT_TRUE(Run(1));
+    const auto first = drawn();
+    ASSERT_EQ(std::ranges::count(first, ObjectKinds::Locus, &std::pair<ObjectKind, int32_t>::first), 2)
+        << "a snap locus at the connector and the origin's locus";
+
+    ASSERT_TRUE(Doc().UndoLastEvent().has_value());
+    Select({pump});
+    ASSERT_TRUE(Run(1));
+    EXPECT_EQ(drawn(), first);
+}
+
 TEST_F(InsertConnectorCommand, AnItemOutOfRangeOrNothingSelectedChangesNothing) {
     const MCObjectHandle terminal = Equipment("QV_AirTerminal");
     for (const int32_t item : {0, 5, -1}) {

@@ -155,9 +155,10 @@ TEST_F(EquipmentSink, SinksWithoutKindDoNothing) {
     EXPECT_EQ(Param(object, "__ReloadConnectors"), "0");
 }
 
-// The host tells the sink that the object placed with the tool was created before it regenerates it: that
-// first regeneration rebuilds it from its symbol and records that it did, so that later regenerations only
-// recalculate. A creation state sent again (a copy's) makes the next regeneration rebuild once more.
+// The host tells the sink that the object placed with the tool was created right before it regenerates it:
+// that first regeneration rebuilds it from its symbol and records that it did, so that later regenerations
+// only recalculate. A creation state sent again (a copy's) reaches the sink with the object's next
+// regeneration.
 TEST_F(EquipmentSink, OnlyTheFirstRegenerationAfterCreationRebuilds) {
     for (const char* tool : {"qf_MechanicalEquipment TOOL", "qf_Air Terminal Tool", "qf_DuctAccessory TOOL",
                              "qf_PipeAccessory TOOL", "qf_PlumbingFixture TOOL"}) {
@@ -174,8 +175,10 @@ TEST_F(EquipmentSink, OnlyTheFirstRegenerationAfterCreationRebuilds) {
         };
         EXPECT_EQ(lastState(), Zeruzid::kStateCreationHandled) << "rebuilt by the placement's regeneration";
         app.ObjectUpdates().SendState(object, VazavaZerev::Extension::kObjectState_Created);
-        EXPECT_EQ(lastState(), Zeruzid::kStateCreated);
+        EXPECT_EQ(lastState(), Zeruzid::kStateCreationHandled) << "not before the object's regeneration";
+        EXPECT_TRUE(object->creationUntold);
         sdk.ResetObject(object);
+        EXPECT_FALSE(object->creationUntold);
         EXPECT_EQ(lastState(), Zeruzid::kStateCreationHandled);
         sdk.ResetObject(object);
         EXPECT_EQ(lastState(), Zeruzid::kStateCreationHandled);

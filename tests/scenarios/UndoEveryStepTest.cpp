@@ -57,9 +57,6 @@ constexpr const char* kLastLayer =
 constexpr const char* kSizingMethods = "the sizing service keeps the methods the first play chose while the "
                                        "module is loaded and ticks them in the dialog, so the second play's "
                                        "click unticks the only one and leaves OK disabled";
-constexpr const char* kPumpSnapsTwice =
-    "the first play's regeneration of the pump the connector joins draws its snap loci, deletes them and "
-    "draws them again, the second play's draws them once: the loci are alike but for the numbers they took";
 // Why: the user's selection, which no undo gives back.
 constexpr const char* kDialogDeselects =
     "the dialog's Deselect button takes its first row (Table 1) out of the "
@@ -69,10 +66,6 @@ constexpr const char* kDialogDeselects =
 
 constexpr AcceptedDifference kAccepted[] = {
     {"commands.json", 18, "again", "/layers/1/objects/- /layers/2/objects/1", kLastLayer},
-    {"equipment.json", 41, "again",
-     "/layers/1/objects/10/objects/1/referenceNumber /layers/1/objects/10/objects/2/referenceNumber "
-     "/nextReferenceNumber",
-     kPumpSnapsTwice},
     {"replace-symbol.json", 25, "again",
      "/layers/0/objects/1/ /layers/0/objects/2/ /layers/0/objects/3/referenceNumber "
      "/layers/0/objects/4/referenceNumber /nextReferenceNumber",

@@ -65,6 +65,7 @@ ObjectState EveryFieldSet(HostObject* other) {
     state.worksheet.shown = true;
     state.byClass = 1;
     state.ifc.entity = "IfcEntity";
+    state.creationUntold = true;
     return state;
 }
 

@@ -32,6 +32,35 @@ TEST_F(RegenerationTest, CreationSendsTheStatesToTheSinkThenRegeneratesOnce) {
                 ElementsAre("state 13 kind 86", "state 0 kind 86", "recalculate kind 86", "end kind 86"));
 }
 
+// Objects made without a regeneration: the sink their type's objects share hears of one's creation right
+// before that object's own first regeneration, not with another object's, or before the next state sent
+// for it, in the order sent. Undoing the event of that regeneration gives back an object whose sink is yet
+// to hear of it, so that the sink hears it again.
+TEST_F(RegenerationTest, TheSinkHearsOfACreationWithTheObjectsOwnRegenerationAndUndoGivesThatBack) {
+    Standin::Document& document = app.Doc();
+    const auto made = [&](const char* name) {
+        HostObject* object = app.ParametricTypes().Create("QV_TestRun", document.ActiveLayer());
+        sdk.SetObjectName(object, name);
+        app.ObjectUpdates().ObjectAdded(object);
+        return object;
+    };
+    HostObject* d = made("D");
+    sdk.ResetObject(a);
+    const auto regenerateD = [&] {
+        document.OpenUndoEvent();
+        document.RecordUndo(Standin::UndoRecordKind::BothSwap, d);
+        sdk.ResetObject(d);
+        document.EndUndoEvent();
+    };
+    regenerateD();
+    ASSERT_TRUE(document.UndoLastEvent().has_value());
+    regenerateD();
+    app.ObjectUpdates().ObjectChanged(made("E"));
+    EXPECT_THAT(gSinkScript.log,
+                ElementsAre("state 13 D", "recalculate A", "end A", "state 0 D", "recalculate D", "end D",
+                            "state 0 D", "recalculate D", "end D", "state 13 E", "state 0 E", "state 1 E"));
+}
+
 TEST_F(RegenerationTest, ResetCallsRecalculateAndWhatItDrawsLandsInTheObject) {
     gSinkScript.onRecalculate = [this](MCObjectHandle) { sdk.CreateLocus3D({1, 2, 3}); };
     sdk.ResetObject(a);
