@@ -2,6 +2,7 @@
 
 #include "frame/CChooseResourceDialog.h"
 #include "frame/DialogSavedValues.h"
+#include "frame/UndoSupport.h"
 #include "host/CRGBColor.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
@@ -204,9 +205,11 @@ void CReplaceSymbolDialog::OnUpdateUI() {
 
 void CReplaceSymbolDialog::DeselectRows() {
     const std::vector<int32_t> rows = fInstanceList.GetSelectedRows();
+    CUndoSupport undo;
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
         if (*row < 0 || size_t(*row) >= fInstances.size())
             continue;
+        undo.AddUndoDeselectObj(fInstances[size_t(*row)]);
         gSDK->SetSelected(fInstances[size_t(*row)], false);
         fInstances.erase(fInstances.begin() + *row);
         fInstanceList.DeleteRow(*row);

@@ -3,9 +3,9 @@
 // user may drop rows (their instances are deselected in the drawing and stay as they are), the replacement
 // symbol chosen with the resource chooser and shown in a thumbnail pop-up, and the options: merge records,
 // keep the selection, keep the class or change it. OK replaces the listed instances (SymbolReplacement.h)
-// after the dialog closed; Cancel changes nothing in the drawing. The options and the list's column widths
-// are kept in the user's saved settings whenever the dialog closes, also after Cancel, and are the next
-// run's initial state.
+// after the dialog closed; Cancel changes nothing in the drawing but the selection the dropped rows left. The
+// options and the list's column widths are kept in the user's saved settings whenever the dialog closes, also
+// after Cancel, and are the next run's initial state.
 //
 // Calling order: construct (which collects the selected instances), RunDialogLayout("").
 
@@ -74,7 +74,8 @@ private:
     void LoadLB_SelectedSymbols();
     void LoadOptions();
     // Button 5: the selected rows, from the last to the first, leave the list and their instances the
-    // selection.
+    // selection, each deselection recorded in the event the host has open for the command, so that undoing
+    // the command selects them again, after Cancel too.
     void DeselectRows();
     // Button 24: the resource chooser from the first instance's symbol; on OK the pop-up shows the chosen
     // symbol when the drawing holds a symbol definition of that name, and stays as it was otherwise.

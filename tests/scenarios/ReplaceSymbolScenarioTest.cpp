@@ -74,7 +74,7 @@ TEST_F(ReplaceSymbolScenario, TheGuidelineDrawsTheXAndYAxesInTheClassesItMade) {
 }
 
 // Each chair becomes a "Chair B" in its place, turn and name, in the new class, with its asset number; the
-// undo brings back "Chair A" in "Furniture" with the same places and names.
+// undo brings back "Chair A" in "Furniture" with the same places and names, and the table's selection.
 TEST_F(ReplaceSymbolScenario, TheChairsAreReplacedInPlaceAndOneUndoBringsThemBack) {
     const std::vector<std::string> before{"Chair 1 Chair A Furniture 0 -800 mm 1000 mm",
                                           "Chair 2 Chair A Furniture 30 800 mm 1000 mm",
@@ -86,7 +86,8 @@ TEST_F(ReplaceSymbolScenario, TheChairsAreReplacedInPlaceAndOneUndoBringsThemBac
     EXPECT_EQ(Chairs(2), before);
     const json undo = StepsNamed(report, "undo").at(0);
     EXPECT_EQ(undo["undone"], "ReplaceSymbol");
-    EXPECT_EQ(undo["recorded"].size(), 9u) << "each old chair, its new chair and the new chair's record";
+    EXPECT_EQ(undo["recorded"].size(), 10u)
+        << "the table's deselection, each old chair, its new chair and the new chair's record";
 }
 
 // The first run's list, once the table's row was taken out, holds only black rows; the second starts with

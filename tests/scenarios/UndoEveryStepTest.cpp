@@ -50,26 +50,17 @@ struct AcceptedDifference {
     const char* reason;
 };
 
-// Why: the host or the module keeps state outside the drawing from the first play.
+// Why: the module keeps the user's last choices for the session, outside the drawing, as a host keeps its
+// preferences: no undo takes them back, and the second play starts from the first play's.
 constexpr const char* kLastLayer =
     "the routine remembers the layer the first play chose and preselects it, so "
     "the second play's click chooses another";
 constexpr const char* kSizingMethods = "the sizing service keeps the methods the first play chose while the "
                                        "module is loaded and ticks them in the dialog, so the second play's "
                                        "click unticks the only one and leaves OK disabled";
-// Why: the user's selection, which no undo gives back.
-constexpr const char* kDialogDeselects =
-    "the dialog's Deselect button takes its first row (Table 1) out of the "
-    "selection before the command's event opens; undo leaves it out, so the "
-    "second play's first row is Chair 1, which it deselects and leaves as it is, "
-    "and the objects it replaces take their numbers in another order";
 
 constexpr AcceptedDifference kAccepted[] = {
     {"commands.json", 18, "again", "/layers/1/objects/- /layers/2/objects/1", kLastLayer},
-    {"replace-symbol.json", 25, "again",
-     "/layers/0/objects/1/ /layers/0/objects/2/ /layers/0/objects/3/referenceNumber "
-     "/layers/0/objects/4/referenceNumber /nextReferenceNumber",
-     kDialogDeselects},
     {"sizing.json", 14, "again",
      "step 13 (answer-dialog): refused: Ducting Sizing: control 1 (OK button): disabled", kSizingMethods},
 };

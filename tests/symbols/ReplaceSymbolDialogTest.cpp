@@ -1,8 +1,8 @@
 // The command "ReplaceSymbol" and its dialog as a user meets them: nothing selected is told and opens
 // nothing; the list shows the selected instances with alternating colours per symbol; rows dropped leave
-// their instances deselected and untouched; the chooser fills the thumbnail pop-up; OK replaces in one undo
-// event, and options and column widths become the next run's initial state whether the user confirmed or
-// cancelled.
+// their instances deselected, till undo, and untouched; the chooser fills the thumbnail pop-up; OK replaces
+// in one undo event, and options and column widths become the next run's initial state whether the user
+// confirmed or cancelled.
 
 #include "ReplaceSymbolFixture.h"
 #include "host/CRGBColor.h"
@@ -128,7 +128,9 @@ TEST_F(ReplaceSymbolDialogTest, RowsShowSymbolLayerAndClassAndColoursAlternatePe
     }
 }
 
-TEST_F(ReplaceSymbolDialogTest, DeselectingEveryRowDisablesOKAndLeavesTheInstancesUntouched) {
+// The rows dropped leave their instances deselected in the command's event: undoing it selects them again,
+// after Cancel too.
+TEST_F(ReplaceSymbolDialogTest, DeselectingEveryRowDisablesOKAndLeavesTheInstancesUntouchedTillUndo) {
     HostObject* meeting = Doc().CreateLayer("Meeting");
     sdk.SetActiveLayer(meeting);
     const MCObjectHandle chair = Place(chairA);
@@ -154,6 +156,9 @@ TEST_F(ReplaceSymbolDialogTest, DeselectingEveryRowDisablesOKAndLeavesTheInstanc
     EXPECT_EQ(Instances(), (std::vector<MCObjectHandle>{chair, desk}));
     EXPECT_EQ(DefinitionOf(chair), "Chair A");
     EXPECT_EQ(ClassOf(chair), "Furniture");
+    ASSERT_TRUE(Doc().UndoLastEvent().has_value());
+    EXPECT_TRUE(sdk.IsSelected(chair));
+    EXPECT_TRUE(sdk.IsSelected(desk));
 }
 
 // OK replaces the instances still listed with the symbol chosen, in one event; the row removed keeps its
