@@ -1,5 +1,6 @@
 #include "standin/document/CompactState.h"
 
+#include <bit>
 #include <new>
 
 namespace Standin {
@@ -91,10 +92,13 @@ bool CompactState::operator==(const ObjectState& state) const {
 }
 
 size_t CompactState::Offset(size_t index) const {
+    // Walks only the fields kept before it, a few of the state's, however far down the list it lies (the
+    // reference number, which every numbered node keeps, is among the last).
     size_t offset = 0;
-    for (size_t field = 0; field < index; ++field)
-        if (fKept >> field & 1)
-            offset = Aligned(offset, kAlignments[field]) + kSizes[field];
+    for (uint64_t before = fKept & ((uint64_t{1} << index) - 1); before != 0; before &= before - 1) {
+        const auto field = static_cast<size_t>(std::countr_zero(before));
+        offset = Aligned(offset, kAlignments[field]) + kSizes[field];
+    }
     return Aligned(offset, kAlignments[index]);
 }
 

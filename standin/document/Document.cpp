@@ -271,9 +271,10 @@ void Document::SetInDocument(HostObject* node, bool inDocument) {
         if (inDocument)
             NumberOnEntry(node);
         inDocument ? IndexName(node) : UnindexName(node);
-        inDocument ? IndexReferenceNumber(node) : UnindexReferenceNumber(node);
-        if (inDocument)
+        if (inDocument) {
+            IndexReferenceNumber(node);
             IndexLayerReference(node);
+        }
         FileResetBy(node, inDocument);
     }
     for (HostObject* record : node->records)
@@ -537,7 +538,7 @@ void Document::Free(HostObject* node) {
     for (HostObject* freed : subtree) {
         fSelection.erase(freed);
         UnindexName(freed);
-        UnindexReferenceNumber(freed);
+        UnindexReferenceNumber(freed, freed->referenceNumber);
         UnindexLayerReference(freed);
     }
     ForgetReferencesTo(subtree);

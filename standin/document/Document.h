@@ -280,8 +280,8 @@ public:
     // was in it, and one that entered the drawing once the numbers were used up.
     static int32_t ReferenceNumber(const HostObject* object) { return object ? object->referenceNumber : 0; }
     // The object of the layers or the definition list that carries the number (records and the hidden
-    // roots are not found), through an index kept in step with every object entering or leaving the
-    // document, undo and load.
+    // roots are not found), through an index of the numbered objects kept in step with every object entering
+    // the document, freed, given back by undo or loaded.
     HostObject* FindByReferenceNumber(int32_t number) const;
     // The number the next assignment takes; tests and scenarios set it to repeat runs (kept within the
     // counter's range).
@@ -543,8 +543,10 @@ private:
     void SetInDocument(HostObject* node, bool inDocument);
     void IndexName(HostObject* node);
     void UnindexName(HostObject* node);
+    // Files the node under its number (see fReferenceNumbers).
     void IndexReferenceNumber(HostObject* node);
-    void UnindexReferenceNumber(HostObject* node);
+    // Takes the node's entry under the number out of the index: the node is freed, or no longer carries it.
+    void UnindexReferenceNumber(HostObject* node, int32_t number);
     // Indexes the numbers of every object of the tree afresh, and the layer references (after a load).
     void IndexReferenceNumbers();
     // Files a layer reference under its source's number (once); nothing for another object.
@@ -631,6 +633,11 @@ private:
     std::unordered_map<const HostObject*, ResetHolders> fResetBy;
     std::unordered_map<TXString, HostObject*> fNames;
     std::function<void(const HostObject*)> fOnFree;
+    // Per reference number, the object of the drawing carrying it; an entry stays while its object is out of
+    // the drawing (deleted and kept for undo, or taken out and put back, as an undo puts back an object's
+    // members), so that an object coming back costs a look-up rather than a new entry, and a lookup checks
+    // the object is in the drawing. A freed object's entry goes, as does one of a number its object no longer
+    // carries.
     std::unordered_map<int32_t, HostObject*> fReferenceNumbers;
     // Per source's reference number, the layer references filed under it, in the order filed (a superset:
     // a node may have left the document or been freed since, which a lookup checks before reading it).

@@ -14,6 +14,11 @@ bool Findable(const HostObject* node) {
     return node->referenceNumber > 0 && node->kind != ObjectKinds::Record && node->kind != 0;
 }
 
+// The index's entry for the number stands for the node: it is in the drawing and carries the number.
+bool Filed(const HostObject* node, int32_t number) {
+    return node->inDocument && node->referenceNumber == number && Findable(node);
+}
+
 } // namespace
 
 void Document::NumberOnEntry(HostObject* node) {
@@ -32,16 +37,20 @@ void Document::TakeBackNumbers(int32_t next) {
 
 HostObject* Document::FindByReferenceNumber(int32_t number) const {
     const auto found = fReferenceNumbers.find(number);
-    return found == fReferenceNumbers.end() ? nullptr : found->second;
+    return found == fReferenceNumbers.end() || !Filed(found->second, number) ? nullptr : found->second;
 }
 
 void Document::IndexReferenceNumber(HostObject* node) {
-    if (Findable(node))
-        fReferenceNumbers.emplace(node->referenceNumber, node);
+    if (!Findable(node))
+        return;
+    const auto [entry, made] = fReferenceNumbers.try_emplace(node->referenceNumber, node);
+    // The first of two objects of the drawing carrying one number keeps the entry.
+    if (!made && entry->second != node && !Filed(entry->second, node->referenceNumber))
+        entry->second = node;
 }
 
-void Document::UnindexReferenceNumber(HostObject* node) {
-    const auto found = fReferenceNumbers.find(node->referenceNumber);
+void Document::UnindexReferenceNumber(HostObject* node, int32_t number) {
+    const auto found = fReferenceNumbers.find(number);
     if (found != fReferenceNumbers.end() && found->second == node)
         fReferenceNumbers.erase(found);
 }

@@ -467,12 +467,13 @@ void Document::RestoreName(HostObject* node, const TXString& name) {
 
 void Document::RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::vector<HostObject*>& loose) {
     const TXString currentName = node->name;
+    const int32_t currentNumber = node->referenceNumber;
     Changed(node);
-    if (node->inDocument) {
-        UnindexReferenceNumber(node);
+    if (node->inDocument)
         FileResetBy(node, false);
-    }
     snapshot.state->AssignTo(*node);
+    if (node->referenceNumber != currentNumber)
+        UnindexReferenceNumber(node, currentNumber);
     if (node->selected)
         fSelection.insert(node);
     if (node->inDocument) {

@@ -199,7 +199,8 @@ TEST_F(ReferenceNumbersTest, ObjectsAreNumberedAsTheyAreMade) {
 }
 
 // Undoing a deletion brings the object and its members back with the numbers they had, and undoing it
-// again gives the same drawing: the numbers are no one else's meanwhile.
+// again gives the same drawing: the numbers are no one else's meanwhile. While deleted, kept for the undo,
+// they are not found by their numbers.
 TEST_F(ReferenceNumbersTest, AnObjectBroughtBackByUndoKeepsItsNumber) {
     HostObject* group = sdk.CreateGroup();
     HostObject* member = doc.CreateObject(ObjectKinds::Line, group);
@@ -212,6 +213,8 @@ TEST_F(ReferenceNumbersTest, AnObjectBroughtBackByUndoKeepsItsNumber) {
     sdk.SupportUndoAndRemove();
     sdk.DeleteObject(group);
     sdk.EndUndoEvent();
+    EXPECT_EQ(doc.FindByReferenceNumber(groupNumber), nullptr);
+    EXPECT_EQ(doc.FindByReferenceNumber(memberNumber), nullptr);
     sdk.SupportUndoAndRemove();
     sdk.AddAfterSwapObject(sdk.CreateLine({0, 0}, {0, 1000}));
     sdk.EndUndoEvent();
