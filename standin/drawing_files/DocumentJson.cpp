@@ -37,8 +37,15 @@
 #include "standin/drawing_files/WorksheetJson.h"
 #include "standin/files/WholeFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <numeric>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace Standin {
 
@@ -46,6 +53,12 @@ namespace {
 
 bool IsIdentity(const TransformMatrix& matrix) {
     return matrix == TransformMatrix{};
+}
+
+// A new object's state, whose values the text leaves out.
+const ObjectState& NewState() {
+    static const ObjectState state;
+    return state;
 }
 
 nlohmann::json Texts(const TXStringArray& texts) {
@@ -126,11 +139,12 @@ private:
     }
 
     nlohmann::json Node(const HostObject& node) {
-        nlohmann::json saved = {{"kind", node.kind}};
+        nlohmann::json saved(nlohmann::json::value_t::object);
+        saved.emplace("kind", node.kind);
         if (!node.name.IsEmpty())
             saved["name"] = node.name.GetStdString();
         if (node.classIndex != ClassList::kNone)
-            saved["class"] = fDocument.Classes().Get(node.classIndex)->name.GetStdString();
+            saved["class"] = ClassName(node.classIndex);
         if (node.selected)
             saved["selected"] = true;
         if (node.locked)
@@ -207,9 +221,9 @@ private:
             saved["universalName"] = node.universalName.GetStdString();
         if (node.closed)
             saved["closed"] = true;
-        if (node.fillPattern != ObjectState{}.fillPattern)
+        if (node.fillPattern != NewState().fillPattern)
             saved["fill"] = node.fillPattern;
-        if (node.penPattern != ObjectState{}.penPattern)
+        if (node.penPattern != NewState().penPattern)
             saved["pen"] = node.penPattern;
         if (node.byClass != 0)
             saved["byClass"] = node.byClass;
@@ -249,20 +263,75 @@ private:
     }
 
     // Values are keyed by field name; a field that shares its name with an earlier field of the format is
-    // keyed by "#" and its position, so that neither value is lost.
-    static nlohmann::json Record(const HostObject& record) {
-        nlohmann::json values = nlohmann::json::object();
+    // keyed by "#" and its position, so that neither value is lost. They are put into the object in the
+    // order of their keys, each after the last, rather than each searched for among those put before.
+    nlohmann::json Record(const HostObject& record) {
+        const FormatKeys& keys = KeysOf(*record.recordFormat);
+        fValues.assign(keys.fields.size(), nullptr);
         for (const auto& [index, value] : *record.recordValues)
-            if (const FieldDefinition* field = Document::Field(&record, index)) {
-                const bool first = Document::FieldIndex(&record, field->name) == index;
-                values[first ? field->name.GetStdString() : "#" + std::to_string(index)] =
-                    value.GetStdString();
-            }
-        return {{"format", record.recordFormat->name.GetStdString()}, {"values", values}};
+            if (index >= 0 && static_cast<size_t>(index) < keys.fields.size())
+                fValues[static_cast<size_t>(index)] = &value;
+        nlohmann::json values(nlohmann::json::value_t::object);
+        auto& object = values.get_ref<nlohmann::json::object_t&>();
+        for (const size_t index : keys.order) {
+            if (!fValues[index])
+                continue;
+            const std::string& key = keys.fields[index];
+            // A key met twice (a field named like another's "#" key) takes the value of the later field.
+            if (!object.empty() && std::prev(object.end())->first == key)
+                std::prev(object.end())->second = fValues[index]->GetStdString();
+            else
+                object.emplace_hint(object.end(), key, fValues[index]->GetStdString());
+        }
+        nlohmann::json saved(nlohmann::json::value_t::object);
+        saved.emplace("format", keys.name);
+        saved.emplace("values", std::move(values));
+        return saved;
+    }
+
+    // A format's name and the keys of its fields' values, as the text writes them, with the fields' indexes
+    // in the order of their keys (of fields with equal keys, the earlier first).
+    struct FormatKeys {
+        std::string name;
+        std::vector<std::string> fields;
+        std::vector<size_t> order;
+    };
+
+    // Made once a format, for all its records: the look-up of each field's name, letter case ignored, the
+    // texts converted to UTF-8 and their order would otherwise be made anew for every value of every record.
+    const FormatKeys& KeysOf(const HostObject& format) {
+        const auto [found, made] = fFormatKeys.try_emplace(&format);
+        FormatKeys& keys = found->second;
+        if (!made)
+            return keys;
+        keys.name = format.name.GetStdString();
+        const std::vector<FieldDefinition>& fields = format.format.fields;
+        keys.fields.reserve(fields.size());
+        for (size_t index = 0; index < fields.size(); ++index) {
+            const bool first =
+                Document::FieldIndex(&format, fields[index].name) == static_cast<int16_t>(index);
+            keys.fields.push_back(first ? fields[index].name.GetStdString() : "#" + std::to_string(index));
+        }
+        keys.order.resize(fields.size());
+        std::iota(keys.order.begin(), keys.order.end(), size_t{0});
+        std::ranges::stable_sort(keys.order, std::less<>(),
+                                 [&keys](size_t index) -> const std::string& { return keys.fields[index]; });
+        return keys;
+    }
+
+    // A class's name, converted to UTF-8 once a class.
+    const std::string& ClassName(InternalIndex index) {
+        const auto [found, made] = fClassNames.try_emplace(index);
+        if (made)
+            found->second = fDocument.Classes().Get(index)->name.GetStdString();
+        return found->second;
     }
 
     const Document& fDocument;
     MeshWriter fMeshes;
+    std::unordered_map<const HostObject*, FormatKeys> fFormatKeys;
+    std::vector<const TXString*> fValues; // of the record being written, by field
+    std::unordered_map<InternalIndex, std::string> fClassNames;
 };
 
 } // namespace

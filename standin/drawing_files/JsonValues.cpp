@@ -3,13 +3,32 @@
 #include "standin/geometry/NurbsMath.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace Standin {
 
 namespace {
 
+// Built number by number: an initialiser list of JSON values is read twice over and each value copied.
+nlohmann::json Numbers(std::initializer_list<double> values) {
+    nlohmann::json list(nlohmann::json::value_t::array);
+    auto& numbers = list.get_ref<nlohmann::json::array_t&>();
+    numbers.reserve(values.size());
+    for (const double value : values)
+        numbers.emplace_back(value);
+    return list;
+}
+
 nlohmann::json Triple(double a, double b, double c) {
-    return nlohmann::json::array({a, b, c});
+    return Numbers({a, b, c});
+}
+
+// A variable block's value with its type's name.
+nlohmann::json Typed(const char* type, nlohmann::json value) {
+    nlohmann::json typed(nlohmann::json::value_t::object);
+    typed.emplace("type", type);
+    typed.emplace("value", std::move(value));
+    return typed;
 }
 
 std::array<double, 3> TripleFromJson(const JsonPlace& place) {
@@ -25,64 +44,64 @@ nlohmann::json BlockToJson(const TVariableBlock& block) {
     case TVariableBlock::kBoolean: {
         bool value = false;
         block.GetBoolean(value);
-        return {{"type", "boolean"}, {"value", value}};
+        return Typed("boolean", value);
     }
     case TVariableBlock::kInt16: {
         int16_t value = 0;
         block.GetInt16(value);
-        return {{"type", "int16"}, {"value", value}};
+        return Typed("int16", value);
     }
     case TVariableBlock::kReal: {
         double value = 0;
         block.GetReal(value);
-        return {{"type", "real"}, {"value", value}};
+        return Typed("real", value);
     }
     case TVariableBlock::kInt32: {
         int32_t value = 0;
         block.GetInt32(value);
-        return {{"type", "int32"}, {"value", value}};
+        return Typed("int32", value);
     }
     case TVariableBlock::kInt8: {
         int8_t value = 0;
         block.GetInt8(value);
-        return {{"type", "int8"}, {"value", value}};
+        return Typed("int8", value);
     }
     case TVariableBlock::kUInt8: {
         uint8_t value = 0;
         block.GetUInt8(value);
-        return {{"type", "uint8"}, {"value", value}};
+        return Typed("uint8", value);
     }
     case TVariableBlock::kUInt16: {
         uint16_t value = 0;
         block.GetUInt16(value);
-        return {{"type", "uint16"}, {"value", value}};
+        return Typed("uint16", value);
     }
     case TVariableBlock::kUInt32: {
         uint32_t value = 0;
         block.GetUInt32(value);
-        return {{"type", "uint32"}, {"value", value}};
+        return Typed("uint32", value);
     }
     case TVariableBlock::kUInt64: {
         uint64_t value = 0;
         block.GetUInt64(value);
-        return {{"type", "uint64"}, {"value", value}};
+        return Typed("uint64", value);
     }
     case TVariableBlock::kText:
-        return {{"type", "text"}, {"value", block.GetTXString().GetStdString()}};
+        return Typed("text", block.GetTXString().GetStdString());
     case TVariableBlock::kRGBColor: {
         TRGBColor value;
         block.GetRGBColor(value);
-        return {{"type", "color"}, {"value", ColorToJson(value)}};
+        return Typed("color", ColorToJson(value));
     }
     case TVariableBlock::kTransform: {
         TransformMatrix value;
         block.GetTransform(value);
-        return {{"type", "transform"}, {"value", MatrixToJson(value)}};
+        return Typed("transform", MatrixToJson(value));
     }
     case TVariableBlock::kWorldPt3: {
         WorldPt3 value;
         block.GetWorldPt3(value);
-        return {{"type", "point"}, {"value", PointToJson(value)}};
+        return Typed("point", PointToJson(value));
     }
     case TVariableBlock::kEmpty:
         break;
@@ -128,10 +147,15 @@ TVariableBlock BlockFromJson(const JsonPlace& place) {
 }
 
 nlohmann::json MatrixToJson(const TransformMatrix& matrix) {
-    nlohmann::json rows = nlohmann::json::array();
+    nlohmann::json rows(nlohmann::json::value_t::array);
+    auto& triples = rows.get_ref<nlohmann::json::array_t&>();
+    triples.reserve(3);
     for (const auto& row : matrix.v)
-        rows.push_back(Triple(row[0], row[1], row[2]));
-    return {{"rows", rows}, {"offset", PointToJson(matrix.offset)}};
+        triples.push_back(Triple(row[0], row[1], row[2]));
+    nlohmann::json saved(nlohmann::json::value_t::object);
+    saved.emplace("rows", std::move(rows));
+    saved.emplace("offset", PointToJson(matrix.offset));
+    return saved;
 }
 
 TransformMatrix MatrixFromJson(const JsonPlace& place) {
@@ -157,7 +181,7 @@ WorldPt3 PointFromJson(const JsonPlace& place) {
 }
 
 nlohmann::json PlanPointToJson(const WorldPt& point) {
-    return nlohmann::json::array({point.x, point.y});
+    return Numbers({point.x, point.y});
 }
 
 WorldPt PlanPointFromJson(const JsonPlace& place) {

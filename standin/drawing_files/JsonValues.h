@@ -28,9 +28,11 @@ nlohmann::json PlanPointToJson(const WorldPt& point);
 WorldPt PlanPointFromJson(const JsonPlace& place);
 // A list of values, each written or read by the function given: [value ...].
 template <class Item, class Write> nlohmann::json ListToJson(const std::vector<Item>& items, Write write) {
-    nlohmann::json list = nlohmann::json::array();
+    nlohmann::json list(nlohmann::json::value_t::array);
+    auto& written = list.get_ref<nlohmann::json::array_t&>();
+    written.reserve(items.size());
     for (const Item& item : items)
-        list.push_back(write(item));
+        written.push_back(write(item));
     return list;
 }
 template <class Read> auto ListFromJson(const JsonPlace& place, Read read) {

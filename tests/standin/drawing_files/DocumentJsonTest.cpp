@@ -10,6 +10,8 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -169,6 +171,48 @@ TEST_F(DocumentJson, FieldsSharingANameKeepTheirOwnValues) {
     EXPECT_EQ(Standin::Document::FieldValue(loaded, 0), TXString("first"));
     EXPECT_EQ(Standin::Document::FieldValue(loaded, 1), TXString("B"));
     EXPECT_EQ(Standin::Document::FieldValue(loaded, 2), TXString("second"));
+}
+
+// A record's values are saved under their fields' names, a field sharing its name with an earlier one (letter
+// case ignored) under "#" and its position, and a field without a value of the record's own not at all.
+TEST_F(DocumentJson, RecordValuesAreSavedUnderTheirKeys) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> fields;
+        std::vector<std::pair<int16_t, const char*>> values;
+        json saved;
+    };
+    const Case cases[] = {
+        {"names out of order",
+         {"Zone", "Area", "Mark"},
+         {{0, "z"}, {1, "a"}, {2, "m"}},
+         {{"Area", "a"}, {"Mark", "m"}, {"Zone", "z"}}},
+        {"a name met again",
+         {"Tag", "Kind", "Tag"},
+         {{0, "first"}, {1, "k"}, {2, "second"}},
+         {{"Tag", "first"}, {"Kind", "k"}, {"#2", "second"}}},
+        {"a name met again in another case",
+         {"tag", "TAG", "Tag"},
+         {{1, "b"}, {2, "c"}},
+         {{"#1", "b"}, {"#2", "c"}}},
+        {"a value left at its default", {"B", "A"}, {{0, "b"}}, {{"B", "b"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostObject* format = doc.CreateRecordFormat(c.name);
+        for (const char* field : c.fields)
+            ASSERT_GE(doc.AddField(format, {field, 4, "none", {}, {}, {}}), 0);
+        const std::string lineName = std::string(c.name) + " line";
+        HostObject* record = doc.AttachRecord(Named(ObjectKinds::Line, lineName.c_str()), format);
+        for (const auto& [index, value] : c.values)
+            Standin::Document::SetFieldValue(record, index, value);
+
+        const json saved = doc.Save();
+        const json& line = saved.at("layers").at(1).at("objects").back();
+        ASSERT_EQ(line.value("name", ""), lineName) << "the line goes last on the active layer";
+        EXPECT_EQ(line.at("records").at(0).at("format"), c.name);
+        EXPECT_EQ(line.at("records").at(0).at("values"), c.saved);
+    }
 }
 
 TEST_F(DocumentJson, AMalformedDocumentIsRefusedAndNamesThePlace) {
