@@ -12,8 +12,9 @@
 #include "standin/document/SymbolWalk.h"
 #include "standin/document/TextExtent.h"
 #include "standin/document/WallObject.h"
-#include "standin/geometry/SweepFrame.h"
+#include "standin/plan/PlanOutlines.h"
 #include "standin/solids/ObjectBodies.h"
+#include "standin/solids/SweepRings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,30 +72,22 @@ void ExtendByMembers(WorldCube& cube, const HostObject* container, const Transfo
         ExtendByCube(cube, CubeIn(member, walk), matrix);
 }
 
-// The box of an extrusion along a path (its first member, a curve) of a profile (its second member): the
-// profile stands along each straight piece between two curve points as SweepFrame.h describes, at both ends
-// of the piece. The box holds the curve points too.
-void ExtendBySweep(WorldCube& cube, const HostObject* extrusion) {
-    const HostObject* path = extrusion->firstMember;
-    const HostObject* profile = path ? path->next : nullptr;
-    std::vector<WorldPt3> outline;
-    bool closed = false;
-    if (!path || path->kind != ObjectKinds::NurbsCurve || !Document::Outline(profile, outline, closed))
+// The box of an extrusion along a path (its first member, a curve) of a profile (its second member) in its
+// container: the corners of the profile's outlines where its picture stands them along the path
+// (SweepRings.h: square to the path at its two ends, mitred where two pieces meet), and the curve's control
+// points, round which the curve lies. An extrusion with a body takes the box of its body.
+void ExtendBySweep(WorldCube& cube, const HostObject& extrusion) {
+    const HostObject* path = extrusion.firstMember;
+    if (!path || path->kind != ObjectKinds::NurbsCurve || !path->next)
         return;
-    std::vector<WorldPt3> points;
     for (const NurbsPiece& piece : path->nurbs)
-        for (const WorldPt3& point : piece.points) {
-            points.push_back(Apply(path->matrix, point));
-            Grow(cube, points.back());
-        }
-    for (size_t i = 1; i < points.size(); ++i) {
-        SweepFrame frame;
-        if (!SweepFrameAlong(points[i - 1], points[i], frame))
-            continue;
-        for (const WorldPt3& at : {points[i - 1], points[i]})
-            for (const WorldPt3& vertex : outline)
-                Grow(cube, frame.Place(at, vertex));
-    }
+        for (const WorldPt3& point : piece.points)
+            Grow(cube, Apply(extrusion.matrix, Apply(path->matrix, point)));
+    const std::vector<SweepPiece> pieces = SweepPieces(extrusion);
+    for (const PlanOutline& outline : PlacedOutlines(*path->next))
+        for (const std::vector<WorldPt3>& ring : SweepRings(pieces, outline.points))
+            for (const WorldPt3& corner : ring)
+                Grow(cube, Apply(extrusion.matrix, corner));
 }
 
 // Plan objects are drawn in the plan alone; they take up no room in space.
@@ -189,12 +182,9 @@ WorldCube CubeIn(const HostObject* object, SymbolWalk& walk) {
     case ObjectKinds::SymbolDefinition:
         ExtendByMembers(cube, object, TransformMatrix{}, walk);
         break;
-    case ObjectKinds::ExtrudeAlongPath: { // a moved extrusion keeps the move in its matrix
-        WorldCube swept;
-        ExtendBySweep(swept, object);
-        ExtendByCube(cube, swept, object->matrix);
+    case ObjectKinds::ExtrudeAlongPath:
+        ExtendBySweep(cube, *object);
         break;
-    }
     case ObjectKinds::NurbsCurve:
         for (const NurbsPiece& piece : object->nurbs)
             for (const WorldPt3& point : piece.points)

@@ -1,10 +1,11 @@
 #pragma once
 // Where an extrusion along a path (its first member a curve, the path; its second the profile) places its
-// profile, for its body and for its picture alike: the path's curve is taken in kModelSamplesPerSpan steps
-// per knot span, and the straight pieces between the points stand the profile as SweepFrame.h describes, but
-// for a piece straight up or down beside others: it stands the profile as its neighbour does, turned with the
-// path. Where two pieces meet, the profile lies in the plane that halves the angle between them (the mitre),
-// so that the pieces meet in one ring with no wedge left open outside the bend nor overlap inside it.
+// profile, for its body, its picture and its box alike: the path's curve is taken in kModelSamplesPerSpan
+// steps per knot span, and the straight pieces between the points stand the profile as SweepFrame.h
+// describes, but for a piece straight up or down beside others: it stands the profile as its neighbour does,
+// turned with the path. Where two pieces meet, the profile lies in the plane that halves the angle between
+// them (the mitre), so that the pieces meet in one ring with no wedge left open outside the bend nor overlap
+// inside it.
 
 #include "standin/document/HostObject.h"
 #include "standin/geometry/SweepFrame.h"
