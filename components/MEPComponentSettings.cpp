@@ -74,8 +74,7 @@ sMEPSize SizeAsStated(const std::vector<sMEPSize>& sizes, const TXString& nomina
 sMEPSize FindListedSize(const std::vector<sMEPSize>& sizes, const TXString& nominal, bool width) {
     sMEPSize result;
     for (const sMEPSize& size : sizes) {
-        if (result.nominal.IsEmpty() && (width ? size.useAsWidth : size.useAsHeight) &&
-            IsFirstOfNominal(sizes, size))
+        if (result.nominal.IsEmpty() && IsSizeFor(sizes, size, width))
             result = size;
         if (size.nominal.EqualNoCase(nominal))
             return size;

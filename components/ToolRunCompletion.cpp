@@ -95,21 +95,13 @@ VWPoint3D RunCoordinates(const sAdjacentComponent& met, const VWPoint3D& ownPoin
 } // namespace
 
 sMEPSize FindNextMaterialSize(const std::vector<sMEPSize>& sizes, bool forWidth, double value) {
-    const sMEPSize* next = nullptr;    // the smallest at or above the value
-    const sMEPSize* largest = nullptr; // the largest below it
-    for (const sMEPSize& size : sizes) {
-        if (!(forWidth ? size.useAsWidth : size.useAsHeight) || !IsFirstOfNominal(sizes, size))
-            continue;
-        if (size.inner >= value) {
-            if (!next || size.inner < next->inner)
-                next = &size;
-        } else if (!largest || size.inner > largest->inner) {
-            largest = &size;
-        }
-    }
-    if (next)
-        return *next;
-    return largest ? *largest : sMEPSize();
+    const sMEPSize* next = nullptr;
+    for (const sMEPSize& size : sizes)
+        if (IsSizeFor(sizes, size, forWidth) && size.inner >= value && (!next || size.inner < next->inner))
+            next = &size;
+    if (!next)
+        next = LargestSizeFor(sizes, forWidth);
+    return next ? *next : sMEPSize();
 }
 
 void VWToolDefault3DLine_EventSink::InheritConnectorSizes(MCObjectHandle connector) {

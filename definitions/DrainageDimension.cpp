@@ -36,19 +36,22 @@ DrainageDimension::sCapacity DrainageDimension::PartFilled(double innerDiameter,
 bool DrainageDimension::GetDimension(const sMEPMaterial& material, double flow, double filling, double slope,
                                      double roughness, double& velocity, double& capacity,
                                      const sMEPSize& minimum, sMEPSize& size) {
-    if (material.sizes.empty()) {
+    const sMEPSize* chosen = nullptr;
+    for (const sMEPSize& each : material.sizes) {
+        if (IsSizeFor(material.sizes, each, true) &&
+            flow <= PartFilled(each.inner, filling, slope, roughness).capacity &&
+            each.outer >= minimum.outer) {
+            chosen = &each;
+            break;
+        }
+    }
+    if (!chosen)
+        chosen = LargestSizeFor(material.sizes, true);
+    if (!chosen) {
         size = {};
         velocity = 0;
         capacity = 0;
         return false;
-    }
-    const sMEPSize* chosen = &material.sizes.back();
-    for (const sMEPSize& each : material.sizes) {
-        if (flow <= PartFilled(each.inner, filling, slope, roughness).capacity &&
-            each.outer >= minimum.outer && IsFirstOfNominal(material.sizes, each)) {
-            chosen = &each;
-            break;
-        }
     }
     const sCapacity carried = PartFilled(chosen->inner, filling, slope, roughness);
     const VWFC::Definitions::PipingSettings settings;

@@ -15,9 +15,10 @@ public:
     };
     static sCapacity PartFilled(double innerDiameter, double filling, double slope, double roughness);
 
-    // The first of the material's sizes whose capacity reaches the flow (l/s) and whose outer size reaches
-    // the minimum size's, else the last size, with its velocity in the display units of the piping settings
-    // and its capacity (l/s). False, with an empty size and both 0, for a material without sizes.
+    // The first of the material's diameters (the sizes that may be chosen as a width, IsSizeFor) whose
+    // capacity reaches the flow (l/s) and whose outer size reaches the minimum size's, else the largest
+    // diameter (LargestSizeFor), with its velocity in the display units of the piping settings and its
+    // capacity (l/s). False, with an empty size and both 0, for a material without diameters.
     static bool GetDimension(const sMEPMaterial& material, double flow, double filling, double slope,
                              double roughness, double& velocity, double& capacity, const sMEPSize& minimum,
                              sMEPSize& size);

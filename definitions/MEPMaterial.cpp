@@ -38,6 +38,18 @@ bool IsFirstOfNominal(const std::vector<sMEPSize>& sizes, const sMEPSize& size) 
     return first != sizes.end() && &*first == &size;
 }
 
+bool IsSizeFor(const std::vector<sMEPSize>& sizes, const sMEPSize& size, bool width) {
+    return (width ? size.useAsWidth : size.useAsHeight) && IsFirstOfNominal(sizes, size);
+}
+
+const sMEPSize* LargestSizeFor(const std::vector<sMEPSize>& sizes, bool width) {
+    const sMEPSize* largest = nullptr;
+    for (const sMEPSize& size : sizes)
+        if (IsSizeFor(sizes, size, width) && (!largest || size.inner > largest->inner))
+            largest = &size;
+    return largest;
+}
+
 bool sMEPDimension::operator!=(const sMEPDimension& other) const {
     return width != other.width || height != other.height || shape != other.shape;
 }

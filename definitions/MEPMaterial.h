@@ -47,6 +47,14 @@ struct sMEPDimension {
 // are never drawn, offered or chosen.
 bool IsFirstOfNominal(const std::vector<sMEPSize>& sizes, const sMEPSize& size);
 
+// Whether the size, an element of the list, may be chosen as a width (`width`) or else as a height: it is
+// flagged for that use and is the first of its nominal.
+bool IsSizeFor(const std::vector<sMEPSize>& sizes, const sMEPSize& size, bool width);
+
+// Of the sizes that may be chosen for the use (IsSizeFor), the one of the largest inner size, the earlier of
+// equal ones; null when none may.
+const sMEPSize* LargestSizeFor(const std::vector<sMEPSize>& sizes, bool width);
+
 struct sMEPMaterial {
     TXString name; // the name of its file without ".csv"
     double roughness = 0;

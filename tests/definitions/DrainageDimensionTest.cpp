@@ -85,6 +85,47 @@ TEST_F(DrainageDimensionTest, TakesTheFirstSizeThatCarriesTheFlowFromTheMinimumO
     }
 }
 
+// Only a diameter may be chosen: a row flagged as a height only or a nominal listed again (old files hold
+// such rows) is neither tried nor taken when nothing carries the flow; then the largest diameter is taken,
+// whatever the order of the list, and a material without diameters gives no size.
+TEST_F(DrainageDimensionTest, OnlyADiameterIsTriedOrTakenWhenNothingCarriesTheFlow) {
+    const auto renamed = [](sMEPSize size, const char* nominal) {
+        size.nominal = nominal;
+        return size;
+    };
+    const std::vector<sMEPSize> heightLast = {MakeSize(75), MakeSize(100), MakeSize(150),
+                                              MakeSize(200, false, true)};
+    const std::vector<sMEPSize> repeatLast = {MakeSize(75), MakeSize(100), MakeSize(150),
+                                              renamed(MakeSize(200), "75")};
+    const std::vector<sMEPSize> unordered = {MakeSize(100), MakeSize(150), MakeSize(75)};
+    const std::vector<sMEPSize> heightsOnly = {MakeSize(150, false, true)};
+    struct Case {
+        const char* what;
+        const std::vector<sMEPSize>& sizes;
+        double flow;
+        double inner; // 0 for no size
+    };
+    // Half full at 1 % with 1 mm: 75 mm carries 1.287 l/s, 100 mm 2.785 l/s, 150 mm 8.229 l/s, 200 mm
+    // 17.7 l/s.
+    for (const Case& c : {Case{"a height row carries it", heightLast, 10, 150},
+                          Case{"a nominal listed again carries it", repeatLast, 10, 150},
+                          Case{"too much flow, the last row a height", heightLast, 50, 150},
+                          Case{"too much flow, the last row a repeat", repeatLast, 50, 150},
+                          Case{"too much flow for a list in no order", unordered, 50, 150},
+                          Case{"a list in no order, the first that carries it", unordered, 1.2, 100},
+                          Case{"no diameter", heightsOnly, 1.2, 0}}) {
+        SCOPED_TRACE(c.what);
+        sMEPMaterial material;
+        material.sizes = c.sizes;
+        sMEPSize size = MakeSize(75);
+        double velocity = -1, capacity = -1;
+        EXPECT_EQ(DrainageDimension::GetDimension(material, c.flow, 0.5, 1, 1, velocity, capacity, {}, size),
+                  c.inner > 0);
+        EXPECT_EQ(size.inner, c.inner);
+        EXPECT_NEAR(capacity, DrainageDimension::PartFilled(c.inner, 0.5, 1, 1).capacity, 1e-12);
+    }
+}
+
 TEST_F(DrainageDimensionTest, TheVelocityIsInThePipingSettingsUnits) {
     Change([] {
         VWFC::Definitions::PipingSettings settings;
