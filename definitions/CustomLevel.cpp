@@ -20,17 +20,18 @@ namespace VWFC::Definitions {
 namespace {
 
 constexpr int16_t kGroupSize = 2; // name, offset
+constexpr const char* kCustomLevelsFormat = "CustomLevels";
 constexpr double kHeightTolerance = 0.001;
 
 } // namespace
 
 MCObjectHandle CustomLevel::GetCreateRF_CustomLevels() {
-    return Utility::GetFormat("CustomLevels", false);
+    return Utility::GetFormat(kCustomLevelsFormat, false);
 }
 
 // A read makes nothing: a drawing without the format has no levels, and the first level added makes it.
 std::vector<sReferenceLevel> CustomLevel::Get() {
-    const VWRecordFormatObj format(Utility::ExistingFormat("CustomLevels"));
+    const VWRecordFormatObj format(Utility::ExistingFormat(kCustomLevelsFormat));
     std::vector<sReferenceLevel> listed;
     for (int16_t k = 0; k < format.GetParamCount(); k += kGroupSize) {
         // A drawing may hold a name that the level editor would refuse: a line break in it would split the
@@ -74,7 +75,7 @@ void CustomLevel::Add(sReferenceLevel& level) {
 }
 
 bool CustomLevel::Edit(const sReferenceLevel& level) {
-    VWRecordFormatObj format(Utility::ExistingFormat("CustomLevels"));
+    VWRecordFormatObj format(Utility::ExistingFormat(kCustomLevelsFormat));
     for (int16_t k = 0; k < format.GetParamCount(); k += kGroupSize) {
         if (format.GetParamName(k).atoi() != level.id)
             continue;

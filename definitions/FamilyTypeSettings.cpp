@@ -16,14 +16,15 @@ namespace VWFC::Definitions {
 
 namespace {
 
-TXString SettingsPrefix(MEP::eDiscipline discipline) {
+// The name of the type's settings format; empty for a discipline without family-type settings.
+TXString FamilyTypeFormatName(MEP::eDiscipline discipline, int id) {
     switch (discipline) {
     case MEP::kPiping:
-        return "FTSettings_Piping_";
+        return "FTSettings_Piping_" + TXString::ToStringInt(id);
     case MEP::kDucting:
-        return "FTSettings_Ducting_";
+        return "FTSettings_Ducting_" + TXString::ToStringInt(id);
     case MEP::kElectrical:
-        return "FTSettings_Electrical_";
+        return "FTSettings_Electrical_" + TXString::ToStringInt(id);
     default:
         return {};
     }
@@ -142,8 +143,8 @@ template <class Settings> VWRecordFormatObj SettingsFormat(int id) {
 template <class Settings> void Read(int id, Settings& settings) {
     if (id == -1)
         return;
-    const MCObjectHandle existing = Utility::ExistingFormat(
-        SettingsPrefix(FamilyTypeLayout<Settings>::kDiscipline) + TXString::ToStringInt(id));
+    const MCObjectHandle existing =
+        Utility::ExistingFormat(FamilyTypeFormatName(FamilyTypeLayout<Settings>::kDiscipline, id));
     if (!existing) {
         TakeDefaults(settings);
         settings.id = id;
@@ -189,11 +190,11 @@ void AddDefaultFields(MCObjectHandle handle, MEP::eDiscipline discipline) {
 } // namespace
 
 MCObjectHandle FamilyTypes::GetCreateRF_Settings(const MEP::eDiscipline& discipline, const int& id) {
-    const TXString prefix = SettingsPrefix(discipline);
-    if (prefix.IsEmpty())
+    const TXString name = FamilyTypeFormatName(discipline, id);
+    if (name.IsEmpty())
         return nullptr;
     bool created = false;
-    MCObjectHandle format = Utility::GetFormat(created, prefix + TXString::ToStringInt(id), false);
+    MCObjectHandle format = Utility::GetFormat(created, name, false);
     if (created) {
         CUndoSupport undo;
         AddDefaultFields(format, discipline);

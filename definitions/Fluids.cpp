@@ -20,6 +20,9 @@ namespace {
 
 constexpr int16_t kRowSize = 4; // fluid, temperature, viscosity, density
 constexpr int32_t kWater = 1;
+// The formats of the fluids' names and of their rows.
+constexpr const char* kFluidNamesFormat = "Piping_Fluids";
+constexpr const char* kFluidDataFormat = "Piping_FluidsData";
 
 // Water from 0 to 100 °C: temperature, dynamic viscosity, density.
 struct WaterRow {
@@ -70,7 +73,7 @@ double WithinLimit(double value, const VWFC::PluginSupport::ParameterLimit& limi
 
 // The name of the fluid of that id as the drawing holds it, without making its format; its id without one.
 TXString FluidName(int32_t fluid) {
-    const VWRecordFormatObj names(Utility::ExistingFormat("Piping_Fluids"));
+    const VWRecordFormatObj names(Utility::ExistingFormat(kFluidNamesFormat));
     const int16_t field = names.GetParamIndex(FieldName(fluid));
     return field >= 0 ? names.GetParamString(field) : FieldName(fluid);
 }
@@ -116,7 +119,7 @@ std::vector<std::pair<int32_t, TXString>> ReadNames(const VWRecordFormatObj& for
 
 MCObjectHandle Fluids::GetCreateRF_Fluids() {
     bool created = false;
-    MCObjectHandle handle = Utility::GetFormat(created, "Piping_Fluids", false);
+    MCObjectHandle handle = Utility::GetFormat(created, kFluidNamesFormat, false);
     if (created)
         for (const auto& [id, name] : NewFluidNames())
             VWRecordFormatObj(handle).AddParamString(FieldName(id), name, true);
@@ -125,7 +128,7 @@ MCObjectHandle Fluids::GetCreateRF_Fluids() {
 
 MCObjectHandle Fluids::GetCreateRF_FluidData() {
     bool created = false;
-    MCObjectHandle handle = Utility::GetFormat(created, "Piping_FluidsData", false);
+    MCObjectHandle handle = Utility::GetFormat(created, kFluidDataFormat, false);
     if (created) {
         VWRecordFormatObj format(handle);
         for (const sFluidData& row : NewRows())
@@ -137,8 +140,8 @@ MCObjectHandle Fluids::GetCreateRF_FluidData() {
 // A read makes nothing: a format the drawing lacks reads as a new one would hold, and is made by the first
 // write, inside the undo event of the action that writes.
 std::vector<sFluid> Fluids::Get() {
-    const MCObjectHandle namesFound = Utility::ExistingFormat("Piping_Fluids");
-    const MCObjectHandle dataFound = Utility::ExistingFormat("Piping_FluidsData");
+    const MCObjectHandle namesFound = Utility::ExistingFormat(kFluidNamesFormat);
+    const MCObjectHandle dataFound = Utility::ExistingFormat(kFluidDataFormat);
     const VWRecordFormatObj names(namesFound);
     const VWRecordFormatObj data(dataFound);
     if ((namesFound && !names.GetThisObject()) || (dataFound && !data.GetThisObject()))
@@ -246,7 +249,7 @@ void Fluids::RemoveTemperature(unsigned long id) {
 }
 
 void Fluids::TakeWithinLimits() {
-    VWRecordFormatObj format(Utility::ExistingFormat("Piping_FluidsData"));
+    VWRecordFormatObj format(Utility::ExistingFormat(kFluidDataFormat));
     CUndoSupport undo;
     bool recorded = false;
     for (int16_t first = 0; first + kRowSize <= format.GetParamCount(); first += kRowSize) {
