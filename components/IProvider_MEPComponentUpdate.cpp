@@ -46,7 +46,7 @@ void NameTaken(TXString& taken, const TXString& label, const TXString& size, con
 // Whether the sizes' pop-up of the use (widths with `width`, else heights) offers the nominal.
 bool OffersSize(const std::vector<sMEPSize>& sizes, const TXString& nominal, bool width) {
     return std::ranges::any_of(sizes, [&](const sMEPSize& size) {
-        return size.IsListed(width) && size.nominal.EqualNoCase(nominal) && IsFirstOfNominal(sizes, size);
+        return size.nominal.EqualNoCase(nominal) && IsOfferedSize(sizes, size, width);
     });
 }
 

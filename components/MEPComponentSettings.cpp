@@ -92,7 +92,7 @@ sMEPSize FindMaterialSize(const std::vector<sMEPSize>& sizes, const TXString& no
 TXString NearestListedSize(const std::vector<sMEPSize>& sizes, bool width, double outer) {
     const sMEPSize* nearest = nullptr;
     for (const sMEPSize& size : sizes) {
-        if (!size.IsListed(width) || !IsFirstOfNominal(sizes, size))
+        if (!IsOfferedSize(sizes, size, width))
             continue;
         if (outer <= 0)
             return size.nominal;

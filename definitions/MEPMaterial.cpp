@@ -38,6 +38,10 @@ bool IsFirstOfNominal(const std::vector<sMEPSize>& sizes, const sMEPSize& size) 
     return first != sizes.end() && &*first == &size;
 }
 
+bool IsOfferedSize(const std::vector<sMEPSize>& sizes, const sMEPSize& size, bool width) {
+    return size.IsListed(width) && IsFirstOfNominal(sizes, size);
+}
+
 bool IsSizeFor(const std::vector<sMEPSize>& sizes, const sMEPSize& size, bool width) {
     return (width ? size.useAsWidth : size.useAsHeight) && IsFirstOfNominal(sizes, size);
 }

@@ -47,6 +47,10 @@ struct sMEPDimension {
 // are never drawn, offered or chosen.
 bool IsFirstOfNominal(const std::vector<sMEPSize>& sizes, const sMEPSize& size);
 
+// Whether the size, an element of the list, is offered in the size lists as a width (`width`) or else as a
+// height: listed for that use and the first of its nominal.
+bool IsOfferedSize(const std::vector<sMEPSize>& sizes, const sMEPSize& size, bool width);
+
 // Whether the size, an element of the list, may be chosen as a width (`width`) or else as a height: it is
 // flagged for that use and is the first of its nominal.
 bool IsSizeFor(const std::vector<sMEPSize>& sizes, const sMEPSize& size, bool width);

@@ -65,7 +65,7 @@ Choices ShapeChoices() {
 Choices SizeChoices(const sMEPMaterial& material, bool widthList) {
     Choices choices;
     for (const sMEPSize& size : material.sizes)
-        if (size.IsListed(widthList) && IsFirstOfNominal(material.sizes, size))
+        if (IsOfferedSize(material.sizes, size, widthList))
             choices.emplace_back(size.nominal, size.nominal);
     return choices;
 }

@@ -15,7 +15,7 @@ bool IProviderShapePane_MEP::ReloadDimensions(IWidgetsProvider* widgets, TXStrin
     TXStringArray nominals;
     if (chosen)
         for (const sMEPSize& size : chosen->sizes)
-            if (size.IsListed(widthList) && IsFirstOfNominal(chosen->sizes, size))
+            if (IsOfferedSize(chosen->sizes, size, widthList))
                 nominals.Append(size.nominal);
     return ReloadPopupWidget(widgets, widgetId, nominals, value, false);
 }

@@ -51,7 +51,7 @@ enum ModeGroup : size_t {
 sMEPSize OfferedSize(const std::vector<sMEPSize>& sizes, const TXString& nominal, bool width) {
     const sMEPSize* first = nullptr;
     for (const sMEPSize& size : sizes) {
-        if (!size.IsListed(width) || !IsFirstOfNominal(sizes, size))
+        if (!IsOfferedSize(sizes, size, width))
             continue;
         if (size.nominal.EqualNoCase(nominal))
             return size;
