@@ -30,7 +30,7 @@ void DeletePanelDevices(benchmark::State& state) {
             drawing.reset();
             host = std::make_unique<LoadedHost>();
             drawing = std::make_unique<PanelDrawing>(host->app, devices);
-            return EverySecondLamp(host->app.Doc(), TraversalOptions::AllDrawing);
+            return EveryNthLamp(host->app.Doc(), TraversalOptions::AllDrawing, 2);
         },
         [&](const std::vector<HostObject*>& deleted) {
             Standin::DeleteObjects(host->app, deleted, "Delete");

@@ -20,13 +20,13 @@ void TimeOnNewDrawings(benchmark::State& state, Prepare prepare, Command command
     }
 }
 
-// The lighting fixtures the traversal reaches, every second one from the first.
-inline std::vector<HostObject*> EverySecondLamp(Standin::Document& document, int16_t traversal) {
+// The lighting fixtures the traversal reaches, every `step`-th one from the first.
+inline std::vector<HostObject*> EveryNthLamp(Standin::Document& document, int16_t traversal, int step) {
     std::vector<HostObject*> lamps;
-    bool second = false;
+    int counted = 0;
     for (HostObject* object : document.Traverse(traversal))
         if (VWFC::VWObjects::VWDeviceObj::GetDeviceType(object) == MEP::Electrical::kLightingFixture &&
-            (second = !second))
+            counted++ % step == 0)
             lamps.push_back(object);
     return lamps;
 }

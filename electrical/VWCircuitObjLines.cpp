@@ -5,6 +5,7 @@
 #include "electrical/VWCircuitObjParts.h"
 #include "host/ISDK.h"
 #include "services/MathUtilsExt.h"
+#include "services/NearestPointTree.h"
 
 #include <algorithm>
 #include <numeric>
@@ -19,13 +20,17 @@ Joins ChainJoins(const std::vector<VWPoint2D>& points) {
     std::vector<size_t> order(points.size());
     std::iota(order.begin(), order.end(), size_t(0));
     std::ranges::stable_sort(order, {}, [&points](size_t i) { return points[i].MagnitudeSquared(); });
+    std::vector<size_t> rank(points.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        rank[order[k]] = k;
+    // Of equally near points, the one nearer the origin (or listed first) is joined, as the order has them.
+    const auto before = [&rank](size_t a, size_t b) { return rank[a] < rank[b]; };
+    VWFC::Math::NearestPointTree remaining(points);
     Joins joins;
-    while (order.size() > 1) {
-        const size_t last = order.back();
-        order.pop_back();
-        const auto nearest = std::ranges::min_element(
-            order, {}, [&](size_t i) { return (points[i] - points[last]).MagnitudeSquared(); });
-        joins.emplace_back(last, *nearest);
+    for (size_t k = order.size(); k-- > 1;) {
+        const size_t last = order[k];
+        remaining.Remove(last);
+        joins.emplace_back(last, *remaining.Nearest(points[last], before));
     }
     return joins;
 }

@@ -8,6 +8,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <random>
+
 namespace {
 
 using namespace VWFC::VWObjects::CircuitDrawing;
@@ -51,6 +56,57 @@ TEST(CircuitJoins, AChainJoinsEachPointToItsNearestPointNotFartherFromTheOrigin)
     EXPECT_EQ(ChainJoins(bent), (Joins{{2, 1}, {1, 0}}));
     EXPECT_TRUE(ChainJoins({{5, 5}}).empty());
     EXPECT_TRUE(ChainJoins({}).empty());
+}
+
+// The chain as first written: each point, from the farthest from the origin down, searches every point
+// left for its nearest, the first of equal distances in the order winning.
+Joins ChainJoinsBySearchingAll(const std::vector<VWPoint2D>& points) {
+    std::vector<size_t> order(points.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::ranges::stable_sort(order, {}, [&points](size_t i) { return points[i].MagnitudeSquared(); });
+    Joins joins;
+    while (order.size() > 1) {
+        const size_t last = order.back();
+        order.pop_back();
+        joins.emplace_back(last, *std::ranges::min_element(order, {}, [&](size_t i) {
+                               return (points[i] - points[last]).MagnitudeSquared();
+                           }));
+    }
+    return joins;
+}
+
+struct CloudCase {
+    const char* name;
+    std::vector<VWPoint2D> points;
+};
+
+std::vector<VWPoint2D> Cloud(size_t count, double spread, VWPoint2D offset, bool onGrid) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> across(0, spread);
+    std::vector<VWPoint2D> points;
+    for (size_t k = 0; k < count; ++k) {
+        VWPoint2D point(across(random), across(random));
+        if (onGrid)
+            point = VWPoint2D(std::floor(point.x / 1000) * 1000, std::floor(point.y / 1000) * 1000);
+        points.push_back(point + offset);
+    }
+    return points;
+}
+
+TEST(CircuitJoins, AChainJoinsAsASearchOfEveryPointLeftWouldTiesIncluded) {
+    std::vector<VWPoint2D> rowAndColumn;
+    for (int k = 0; k < 40; ++k)
+        rowAndColumn.push_back(k % 2 ? VWPoint2D(0, 500.0 * k) : VWPoint2D(500.0 * k, 0));
+    const std::vector<CloudCase> cases = {
+        {"a scattered cloud", Cloud(600, 50000, {}, false)},
+        {"lamps on a 1 m grid, many equally near", Cloud(600, 12000, {}, true)},
+        {"a grid far from the origin", Cloud(400, 12000, {2.5e9, 5.8e9}, true)},
+        {"a grid across the origin", Cloud(400, 12000, {-6000, -6000}, true)},
+        {"a row and a column", rowAndColumn},
+        {"every point in one place", std::vector<VWPoint2D>(50, VWPoint2D(300, 400))},
+    };
+    for (const CloudCase& c : cases)
+        EXPECT_EQ(ChainJoins(c.points), ChainJoinsBySearchingAll(c.points)) << c.name;
 }
 
 TEST(CircuitJoins, AStarJoinsEveryOtherDeviceToItsNearestHubAndHubsNotAtAll) {
