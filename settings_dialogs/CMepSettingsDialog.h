@@ -180,10 +180,13 @@ public:
     void SetMEPSymbol(int32_t row, const sMEPSymbol& symbol);
     sMEPSymbol GetMEPSymbol(int32_t row) const;
     void UpdateSymbolDisplay(const TXString& name);
-    // Appends the size to both dimension lists.
-    void AddDimension(const sMEPSize& size);
-    // Into the first working material of that name, after every size whose outer size is not greater.
-    void InsertDimension(const TXString& materialName, const sMEPSize& size);
+    // Shows the size at that row of both dimension lists, the rows from it on moving down one.
+    void ShowDimension(const sMEPSize& size, int32_t row);
+    // Takes the size of that row out of the chosen material and out of both dimension lists.
+    void RemoveDimensionAt(int32_t row);
+    // Into the chosen material, after every size whose outer size is not greater, and into both dimension
+    // lists at the same row.
+    void InsertDimension(const sMEPSize& size);
     void AddSizingMethodRow(VWListBrowserCtrl* list, const TXString& name, const TXString& maker,
                             const TXString& description);
     // Hands the working materials to the material service; what it could not write (not complete without

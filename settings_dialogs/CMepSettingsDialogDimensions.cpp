@@ -43,12 +43,6 @@ void SetLength(VWListBrowserCtrl& list, int32_t row, int32_t column, double mill
     item.SetItemJustification(kListBrowserJustifyRight);
 }
 
-// Removes the size, an element of the material's list. A nominal size an old file lists twice names two
-// rows, so the row is taken by its place, never found again by its nominal.
-void RemoveSize(sMEPMaterial& material, const sMEPSize* size) {
-    material.sizes.erase(material.sizes.begin() + (size - material.sizes.data()));
-}
-
 // The nominal sizes of the material's sizes but the one given (none for null).
 std::vector<TXString> NominalsBut(const sMEPMaterial& material, const sMEPSize* left) {
     std::vector<TXString> nominals;
@@ -93,19 +87,22 @@ void CMepSettingsDialog::ReloadDimensions() {
     fRoughnessField.SetValue(material ? material->roughness : 0.0, kEditControlDimension);
     if (!material)
         return;
+    int32_t row = 0;
     for (const sMEPSize& size : material->sizes)
-        AddDimension(size);
+        ShowDimension(size, row++);
 }
 
-void CMepSettingsDialog::AddDimension(const sMEPSize& size) {
-    const int32_t flagRow = fDimensionFlagList.AddRow(size.nominal);
+// Each list shows the chosen material's sizes in their order, row for row, which a click on a flag and the
+// size buttons rely on: a size added, edited or removed changes its own row of both lists, never the others.
+void CMepSettingsDialog::ShowDimension(const sMEPSize& size, int32_t row) {
+    const int32_t flagRow = fDimensionFlagList.InsertRow(row, size.nominal);
     fDimensionFlagList.GetItem(flagRow, 0).SetItemJustification(kListBrowserJustifyRight);
     int32_t column = 1;
     for (const SFlagColumn& flag : kFlagColumns)
         fDimensionFlagList.GetItem(flagRow, column++)
             .SetItemImage(size.*flag.flag ? fDimensionEnableImage : fDimensionDisableImage);
 
-    const int32_t sizeRow = fDimensionSizeList.AddRow(size.nominal);
+    const int32_t sizeRow = fDimensionSizeList.InsertRow(row, size.nominal);
     fDimensionSizeList.GetItem(sizeRow, 0).SetItemJustification(kListBrowserJustifyRight);
     column = 1;
     for (const double length : {size.outer, size.inner, size.thickness, size.maxLength})
@@ -125,13 +122,22 @@ const sMEPSize* CMepSettingsDialog::SizeAtSelection(VWListBrowserCtrl* list) con
     return &material->sizes[size_t(rows.front())];
 }
 
-void CMepSettingsDialog::InsertDimension(const TXString& materialName, const sMEPSize& size) {
-    sMEPMaterial* material = sMEPMaterial::GetMaterial(&fMaterials, materialName);
-    if (!material)
-        return;
-    const auto greater = std::ranges::find_if(
-        material->sizes, [&](const sMEPSize& other) { return other.outer > size.outer; });
-    material->sizes.insert(greater, size);
+void CMepSettingsDialog::InsertDimension(const sMEPSize& size) {
+    sMEPMaterial& material = *ChosenMaterial();
+    const auto row = std::ranges::find_if(material.sizes,
+                                          [&](const sMEPSize& other) { return other.outer > size.outer; }) -
+                     material.sizes.begin();
+    material.sizes.insert(material.sizes.begin() + row, size);
+    ShowDimension(size, int32_t(row));
+}
+
+// A nominal size an old file lists twice names two rows, so the size is taken by its row, never found again
+// by its nominal.
+void CMepSettingsDialog::RemoveDimensionAt(int32_t row) {
+    sMEPMaterial& material = *ChosenMaterial();
+    material.sizes.erase(material.sizes.begin() + row);
+    fDimensionFlagList.DeleteRow(row);
+    fDimensionSizeList.DeleteRow(row);
 }
 
 VWListBrowserCtrl* CMepSettingsDialog::ActiveDimensionList() {
@@ -149,8 +155,7 @@ void CMepSettingsDialog::NewDimension() {
     editor.SetOtherNominals(NominalsBut(*material, nullptr));
     if (editor.RunDialogLayout("") != kDialogResult_OK)
         return;
-    InsertDimension(material->name, editor.GetDimension());
-    ReloadDimensions();
+    InsertDimension(editor.GetDimension());
 }
 
 void CMepSettingsDialog::EditDimension() {
@@ -166,9 +171,8 @@ void CMepSettingsDialog::EditDimension() {
     editor.SetOtherNominals(NominalsBut(material, selected));
     if (editor.RunDialogLayout("") != kDialogResult_OK)
         return;
-    RemoveSize(material, selected);
-    InsertDimension(material.name, editor.GetDimension());
-    ReloadDimensions();
+    RemoveDimensionAt(int32_t(selected - material.sizes.data()));
+    InsertDimension(editor.GetDimension());
 }
 
 void CMepSettingsDialog::RemoveDimension() {
@@ -176,10 +180,7 @@ void CMepSettingsDialog::RemoveDimension() {
     const sMEPSize* selected = SizeAtSelection(ActiveDimensionList());
     if (!selected)
         return;
-    RemoveSize(*ChosenMaterial(), selected);
-    // Both lists are refilled, not only the selected row taken out: the other list would keep the row, and
-    // its rows would no longer be the material's sizes in order, which a click on a flag relies on.
-    ReloadDimensions();
+    RemoveDimensionAt(int32_t(selected - ChosenMaterial()->sizes.data()));
 }
 
 void CMepSettingsDialog::DimensionFlagClicked(VWDialogEventArgs& eventArgs) {

@@ -144,6 +144,28 @@ protected:
         return nominals;
     }
 
+    // The rows of a list as texts, without the mark of a selected row.
+    static std::vector<std::string> RowsShown(DialogUser& user, TControlID list) {
+        std::vector<std::string> rows = *user.Read(list);
+        for (std::string& row : rows)
+            if (row.starts_with("* "))
+                row.erase(0, 2);
+        return rows;
+    }
+
+    // Both size lists show, row for row, what they show when the material is chosen anew: a size added,
+    // edited or removed changes its own rows only, the others keeping their place, lengths and flags.
+    static void ExpectSizeListsAsChosenAnew(DialogUser& user) {
+        const std::vector<std::string> flags = RowsShown(user, Dialog::kDimensionFlagList);
+        const std::vector<std::string> lengths = RowsShown(user, Dialog::kDimensionSizeList);
+        const std::vector<bool>& selected = user.Control(Dialog::kMaterialMenu)->selected;
+        const int32_t chosen = int32_t(std::ranges::find(selected, true) - selected.begin());
+        EXPECT_TRUE(user.Choose(Dialog::kMaterialMenu, 0));
+        EXPECT_TRUE(user.Choose(Dialog::kMaterialMenu, chosen));
+        EXPECT_EQ(RowsShown(user, Dialog::kDimensionFlagList), flags);
+        EXPECT_EQ(RowsShown(user, Dialog::kDimensionSizeList), lengths);
+    }
+
     std::string chosenMaterial;
     std::vector<std::string> prompted;
     std::vector<std::string> promptTitles;
@@ -271,7 +293,7 @@ TEST_F(MaterialSettings, NewSizeGoesBeforeTheFirstGreaterOuterSizeAndAfterEqualO
             EXPECT_TRUE(user.Choose(Dialog::kMaterialMenu, 1));
             EXPECT_TRUE(user.Press(Dialog::kNewDimension));
             shown = Nominals(user, Dialog::kDimensionFlagList);
-            EXPECT_EQ(Nominals(user, Dialog::kDimensionSizeList), shown);
+            ExpectSizeListsAsChosenAnew(user);
         });
         EXPECT_EQ(shown, c.nominals);
         ASSERT_EQ(materials.size(), 3u);
@@ -337,6 +359,7 @@ TEST_F(MaterialSettings, EditingASizeReplacesTheRowSelectedInEitherList) {
                 SelectOnItsPage(user, OtherSizeList(list), 2);
                 SelectOnItsPage(user, list, c.row);
                 EXPECT_TRUE(user.Press(Dialog::kEditDimension));
+                ExpectSizeListsAsChosenAnew(user);
             });
             EXPECT_EQ(editorShowed, c.shown);
             EXPECT_EQ(accepted, c.accepted);
@@ -414,7 +437,7 @@ TEST_F(MaterialSettings, RemovingASizeTakesTheRowSelectedOutOfTheMaterialAndBoth
             EXPECT_TRUE(user.Press(Dialog::kRemoveDimension));
             EXPECT_THAT(*user.Read(Dialog::kDimensionSizeList),
                         ElementsAre(c.left, "200 | 200 mm | 198 mm | 1 mm | 3000 mm"));
-            EXPECT_THAT(Nominals(user, Dialog::kDimensionFlagList), ElementsAre("100", "200"));
+            ExpectSizeListsAsChosenAnew(user);
         });
         ExpectSameMaterials(materials, With({{"Shared", 0.1, {c.kept, shared.sizes[2]}}}));
     }
