@@ -129,14 +129,10 @@ nlohmann::json UserReport(Standin::Application& app) {
                           {"advice", alert.advice.GetStdString()},
                           {"answer", alert.answer}});
     const Standin::UndoJournal& journal = app.Doc().Journal();
-    nlohmann::json events = nlohmann::json::array();
-    for (const auto& event : journal.Events())
-        events.push_back(Event(event));
     nlohmann::json open = nlohmann::json::array();
     for (const auto& event : journal.OpenEvents())
         open.push_back(Event(event));
     return {{"alerts", alerts},
-            {"undoEvents", events},
             {"openUndoEvents", open},
             {"undoRecordsOutsideEvents", Records(journal.LooseRecords())},
             {"missingStrings", app.MissingStrings()},
@@ -144,6 +140,58 @@ nlohmann::json UserReport(Standin::Application& app) {
             {"hostRequests", HostRequests(app.Requests())},
             {"dialogs", DialogsReport(app.Dialogs())},
             {"progressDialogs", ProgressReport(app.Progress().Records())}};
+}
+
+namespace {
+
+// The value as the JSON library writes it indented by two, each line after the first indented further. A
+// JSON text holds line ends only between its tokens (a string's own are escaped), so every one starts a line.
+void WriteIndented(std::ostream& out, const nlohmann::json& value, const std::string& indent) {
+    const std::string text = value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    size_t from = 0;
+    for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', from)) {
+        out.write(text.data() + from, std::streamsize(end + 1 - from)) << indent;
+        from = end + 1;
+    }
+    out.write(text.data() + from, std::streamsize(text.size() - from));
+}
+
+} // namespace
+
+void WriteReport(std::ostream& out, const nlohmann::json& report, const Standin::UndoJournal& journal) {
+    const std::string eventsKey = "undoEvents";
+    bool first = true;
+    const auto key = [&](const std::string& name) {
+        out << (first ? "{\n  " : ",\n  ") << nlohmann::json(name).dump() << ": ";
+        first = false;
+    };
+    const auto events = [&] {
+        key(eventsKey);
+        if (journal.Events().empty()) {
+            out << "[]";
+            return;
+        }
+        const char* before = "[\n    ";
+        for (const auto& event : journal.Events()) {
+            out << before;
+            WriteIndented(out, Event(event), "    ");
+            before = ",\n    ";
+        }
+        out << "\n  ]";
+    };
+    // The library keeps an object's keys in order: the events go before the first key after theirs.
+    bool eventsWritten = false;
+    for (const auto& [name, value] : report.items()) {
+        if (!eventsWritten && name > eventsKey) {
+            events();
+            eventsWritten = true;
+        }
+        key(name);
+        WriteIndented(out, value, "  ");
+    }
+    if (!eventsWritten)
+        events();
+    out << "\n}\n";
 }
 
 } // namespace VzHost

@@ -37,9 +37,14 @@ void WriteOutput(Standin::Application& app, VzHost::ScenarioPlayer& player, nloh
     fs::create_directories(outDir);
     if (complete)
         VzHost::SaveDrawing(app, player, report, outDir, std::cerr);
-    if (const std::string failure = Standin::SaveWholeFile(
-            outDir / "report.json",
-            report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    if (const std::string failure =
+            Standin::SaveWholeFileWith(outDir / "report.json",
+                                       [&](const fs::path& temporary) {
+                                           std::ofstream out(temporary, std::ios::binary);
+                                           VzHost::WriteReport(out, report, app.Doc().Journal());
+                                           out.close();
+                                           return out ? std::string() : "cannot write " + temporary.string();
+                                       });
         !failure.empty())
         throw std::runtime_error(failure);
     std::cout << "vzhost: wrote " << (outDir / "report.json").string()
