@@ -55,7 +55,7 @@ VWDuctAirTerminalObj::VWDuctAirTerminalObj(MCObjectHandle object) : VWDuctFittin
 }
 
 bool VWDuctAirTerminalObj::IsVWDuctAirTerminalObj(MCObjectHandle object) {
-    return IsParametricObject(object, "QV_AirTerminal");
+    return IsParametricObject(object, kUniversalName);
 }
 
 int32_t VWDuctAirTerminalObj::RecalculateObject() {

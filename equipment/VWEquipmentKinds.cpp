@@ -9,7 +9,7 @@ VWPlumbingFixtureObj::VWPlumbingFixtureObj(MCObjectHandle object) : VWDuctFittin
 }
 
 bool VWPlumbingFixtureObj::IsVWPlumbingFixtureObj(MCObjectHandle object) {
-    return IsParametricObject(object, "QV_PlumbingFixture");
+    return IsParametricObject(object, kUniversalName);
 }
 
 int32_t VWPlumbingFixtureObj::RecalculateObject() {
@@ -21,7 +21,7 @@ VWMechanicalEquipmentObj::VWMechanicalEquipmentObj(MCObjectHandle object) : VWDu
 }
 
 bool VWMechanicalEquipmentObj::IsVWMechanicalEquipmentObj(MCObjectHandle object) {
-    return IsParametricObject(object, "QV_MechanicalEquipment");
+    return IsParametricObject(object, kUniversalName);
 }
 
 int32_t VWMechanicalEquipmentObj::RecalculateObject() {
@@ -37,7 +37,7 @@ VWDuctAccessoryObj::VWDuctAccessoryObj(MCObjectHandle object) : VWMEPAccessoryOb
 }
 
 bool VWDuctAccessoryObj::IsDuctAccessoryObj(MCObjectHandle object) {
-    return IsParametricObject(object, "QV_DuctAccessory");
+    return IsParametricObject(object, kUniversalName);
 }
 
 VWPipeAccessoryObj::VWPipeAccessoryObj(MCObjectHandle object) : VWMEPAccessoryObj(object) {
@@ -45,7 +45,7 @@ VWPipeAccessoryObj::VWPipeAccessoryObj(MCObjectHandle object) : VWMEPAccessoryOb
 }
 
 bool VWPipeAccessoryObj::IsPipeAccessoryObj(MCObjectHandle object) {
-    return IsParametricObject(object, "QV_PipeAccessory");
+    return IsParametricObject(object, kUniversalName);
 }
 
 } // namespace VWFC::VWObjects

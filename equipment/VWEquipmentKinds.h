@@ -29,6 +29,7 @@ protected:
 class VWDuctAirTerminalObj : public VWDuctFittingObj {
 public:
     explicit VWDuctAirTerminalObj(MCObjectHandle object);
+    static constexpr const char* kUniversalName = "QV_AirTerminal";
     static bool IsVWDuctAirTerminalObj(MCObjectHandle object);
 
     int32_t RecalculateObject() override;
@@ -47,6 +48,7 @@ private:
 class VWPlumbingFixtureObj : public VWDuctFittingObj {
 public:
     explicit VWPlumbingFixtureObj(MCObjectHandle object);
+    static constexpr const char* kUniversalName = "QV_PlumbingFixture";
     static bool IsVWPlumbingFixtureObj(MCObjectHandle object);
 
     int32_t RecalculateObject() override;
@@ -56,6 +58,7 @@ public:
 class VWMechanicalEquipmentObj : public VWDuctFittingObj {
 public:
     explicit VWMechanicalEquipmentObj(MCObjectHandle object);
+    static constexpr const char* kUniversalName = "QV_MechanicalEquipment";
     static bool IsVWMechanicalEquipmentObj(MCObjectHandle object);
 
     int32_t RecalculateObject() override;
@@ -72,12 +75,14 @@ public:
 class VWDuctAccessoryObj : public VWMEPAccessoryObj {
 public:
     explicit VWDuctAccessoryObj(MCObjectHandle object);
+    static constexpr const char* kUniversalName = "QV_DuctAccessory";
     static bool IsDuctAccessoryObj(MCObjectHandle object);
 };
 
 class VWPipeAccessoryObj : public VWMEPAccessoryObj {
 public:
     explicit VWPipeAccessoryObj(MCObjectHandle object);
+    static constexpr const char* kUniversalName = "QV_PipeAccessory";
     static bool IsPipeAccessoryObj(MCObjectHandle object);
 };
 

@@ -183,19 +183,24 @@ TXString VWMEPEquipmentObj::GetSymbolName() const {
     return Utility::SymbolDefinitionNamed(fSecondarySymbolName) ? fSecondarySymbolName : fSymbolName;
 }
 
+// The object's type name is read once and compared with each kind's, which a traversal of a whole drawing
+// asks of every object.
 bool VWMEPEquipmentObj::GetEquipmentType(MCObjectHandle object, MEP::eEquipmentType& type) {
-    if (!object)
+    if (!IsParametricObject(object))
         return false;
-    if (VWDuctAirTerminalObj::IsVWDuctAirTerminalObj(object) ||
-        VWPlumbingFixtureObj::IsVWPlumbingFixtureObj(object))
-        type = MEP::kTerminalOrFixture;
-    else if (VWDuctAccessoryObj::IsDuctAccessoryObj(object) || VWPipeAccessoryObj::IsPipeAccessoryObj(object))
-        type = MEP::kAccessory;
-    else if (VWMechanicalEquipmentObj::IsVWMechanicalEquipmentObj(object))
-        type = MEP::kMechanicalEquipment;
-    else
-        return false;
-    return true;
+    static const std::pair<TXString, MEP::eEquipmentType> kKinds[] = {
+        {VWDuctAirTerminalObj::kUniversalName, MEP::kTerminalOrFixture},
+        {VWPlumbingFixtureObj::kUniversalName, MEP::kTerminalOrFixture},
+        {VWDuctAccessoryObj::kUniversalName, MEP::kAccessory},
+        {VWPipeAccessoryObj::kUniversalName, MEP::kAccessory},
+        {VWMechanicalEquipmentObj::kUniversalName, MEP::kMechanicalEquipment}};
+    const TXString name = gSDK->GetParametricName(object);
+    for (const auto& [kindName, kind] : kKinds)
+        if (name == kindName) {
+            type = kind;
+            return true;
+        }
+    return false;
 }
 
 } // namespace VWFC::VWObjects
