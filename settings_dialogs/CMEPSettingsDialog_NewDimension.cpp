@@ -86,8 +86,9 @@ const char* CMEPSettingsDialog_NewDimension::Refusal() const {
     if (fEdited.nominal.IsEmpty())
         return "dimensionDialog_Alert_NominalDiameter";
     const TXString nominal = VWFC::Definitions::TableText::FittedField(fEdited.nominal);
-    if (std::ranges::any_of(fOtherNominals,
-                            [&nominal](const TXString& other) { return other.EqualNoCase(nominal); }))
+    if (std::ranges::any_of(fMaterialSizes, [this, &nominal](const sMEPSize& other) {
+            return &other != fEditedRow && other.nominal.EqualNoCase(nominal);
+        }))
         return "dimensionDialog_Alert_NominalInUse";
     if (fEdited.outer <= 0)
         return "dimensionDialog_Alert_OuterDiameter";

@@ -7,12 +7,14 @@
 // size lose their line ends and ";" so that the material file can hold them. The four use flags are not shown
 // and come back as they were loaded. The editor writes nothing: its opener stores what GetDimension answers.
 //
-// Calling order: construct, SetDimension, SetOtherNominals, RunDialogLayout; after OK (1) GetDimension.
+// Calling order: construct, SetDimension, SetMaterialSizes, RunDialogLayout; after OK (1) GetDimension.
 
 #include "definitions/MEPMaterial.h"
 #include "frame/VWRightStaticTextCtrl.h"
 #include "host/VWDialog.h"
 #include "host/VWTextCtrls.h"
+
+#include <span>
 
 #include <utility>
 #include <vector>
@@ -26,9 +28,13 @@ public:
 
     // The size to edit, its flags included.
     void SetDimension(const sMEPSize& size) { fSize = fEdited = size; }
-    // The nominal sizes of the material's other sizes, which the size may not take: a material lists each
-    // nominal size once. None by default.
-    void SetOtherNominals(std::vector<TXString> nominals) { fOtherNominals = std::move(nominals); }
+    // The material's sizes, whose nominal sizes the size may not take but that of `edited`, the size being
+    // edited among them (null for a new size): a material lists each nominal size once. They are read at OK,
+    // so they must outlive the dialog. None by default.
+    void SetMaterialSizes(std::span<const sMEPSize> sizes, const sMEPSize* edited) {
+        fMaterialSizes = sizes;
+        fEditedRow = edited;
+    }
     // The size as accepted at OK, with the flags it was loaded with; the loaded size until then.
     const sMEPSize& GetDimension() const { return fSize; }
 
@@ -61,7 +67,8 @@ private:
 
     sMEPSize fSize;   // answered
     sMEPSize fEdited; // bound to the fields; becomes the answer at an accepted OK
-    std::vector<TXString> fOtherNominals;
+    std::span<const sMEPSize> fMaterialSizes;
+    const sMEPSize* fEditedRow = nullptr;
 
     VWRightStaticTextCtrl fArticleLabel{kArticleLabel};
     VWEditTextCtrl fArticleField{kArticleField};

@@ -43,15 +43,6 @@ void SetLength(VWListBrowserCtrl& list, int32_t row, int32_t column, double mill
     item.SetItemJustification(kListBrowserJustifyRight);
 }
 
-// The nominal sizes of the material's sizes but the one given (none for null).
-std::vector<TXString> NominalsBut(const sMEPMaterial& material, const sMEPSize* left) {
-    std::vector<TXString> nominals;
-    for (const sMEPSize& size : material.sizes)
-        if (&size != left)
-            nominals.push_back(size.nominal);
-    return nominals;
-}
-
 } // namespace
 
 void CMepSettingsDialog::SetUpDimensionLists() {
@@ -152,7 +143,7 @@ void CMepSettingsDialog::NewDimension() {
     if (!ActiveDimensionList() || !material)
         return;
     CMEPSettingsDialog_NewDimension editor;
-    editor.SetOtherNominals(NominalsBut(*material, nullptr));
+    editor.SetMaterialSizes(material->sizes, nullptr);
     if (editor.RunDialogLayout("") != kDialogResult_OK)
         return;
     InsertDimension(editor.GetDimension());
@@ -168,7 +159,7 @@ void CMepSettingsDialog::EditDimension() {
     // a nominal of its own.
     CMEPSettingsDialog_NewDimension editor;
     editor.SetDimension(*selected);
-    editor.SetOtherNominals(NominalsBut(material, selected));
+    editor.SetMaterialSizes(material.sizes, selected);
     if (editor.RunDialogLayout("") != kDialogResult_OK)
         return;
     RemoveDimensionAt(int32_t(selected - material.sizes.data()));

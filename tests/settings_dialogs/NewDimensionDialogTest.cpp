@@ -174,7 +174,10 @@ TEST_F(NewDimensionDialog, OKChecksNominalThenOuterThenWallAndStaysOpenOnTheFirs
 // A material lists each nominal size once: OK refuses one that another size of the material has, letter case
 // ignored and as the file would hold it, and stays open.
 TEST_F(NewDimensionDialog, ANominalSizeAnotherSizeOfTheMaterialHasIsRefused) {
-    const std::vector<TXString> others{"DN40", "DN65", "DN80,1"};
+    std::vector<sMEPSize> others(3);
+    others[0].nominal = "DN40";
+    others[1].nominal = "DN65";
+    others[2].nominal = "DN80,1";
     const struct {
         const char* typed;
         bool refused;
@@ -183,7 +186,7 @@ TEST_F(NewDimensionDialog, ANominalSizeAnotherSizeOfTheMaterialHasIsRefused) {
         SCOPED_TRACE(c.typed);
         app.ClearAlerts();
         SizeEditor editor;
-        editor.SetOtherNominals(others);
+        editor.SetMaterialSizes(others, nullptr);
         const int16_t result = Run(editor, NamedSize(60, 56, 2), [&](DialogUser& user) {
             EXPECT_TRUE(user.SetValue(SizeEditor::kNominalField, c.typed));
             EXPECT_EQ(user.OK(), !c.refused);
