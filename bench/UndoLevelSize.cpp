@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -75,5 +77,42 @@ void DeleteSegmentsInOneLevel(benchmark::State& state) {
     });
 }
 BENCHMARK(DeleteSegmentsInOneLevel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The process's resident memory in bytes, as the system counts it (0 where it cannot be read).
+size_t ResidentBytes() {
+    size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * size_t(sysconf(_SC_PAGESIZE));
+}
+
+// The host's 20 undo levels filled: 20 moves of every segment, each its own level, then undone (untimed).
+// Beside the journal's estimate of its bytes, against which it checks its bound, the growth of the process's
+// resident memory over the 20 levels is counted (`resident` a segment and level), so that an estimate that
+// falls short of what the levels really hold shows; both must stay flat from 1,000 to 10,000 segments.
+void MoveSegmentsInTwentyLevels(benchmark::State& state) {
+    constexpr int kLevels = 20;
+    LoadedHost host;
+    const std::vector<MCObjectHandle> segments = DrawSegments(host.app, int(state.range(0)), SideBySide);
+    for (MCObjectHandle segment : segments)
+        host.app.SDK().ResetObject(segment);
+    const std::vector<HostObject*> changed(segments.begin(), segments.end());
+    size_t estimated = 0, resident = 0;
+    for (auto _ : state) {
+        const size_t before = ResidentBytes();
+        for (int level = 0; level < kLevels; ++level)
+            MoveSegments(host.app, changed);
+        state.PauseTiming();
+        estimated = host.app.Doc().Journal().UndoableBytes();
+        resident = ResidentBytes() - std::min(before, ResidentBytes());
+        for (int level = 0; level < kLevels; ++level)
+            host.app.Doc().UndoLastEvent();
+        state.ResumeTiming();
+    }
+    const double perSegmentLevel = double(segments.size()) * kLevels;
+    state.counters["bytes"] = double(estimated) / perSegmentLevel;
+    state.counters["resident"] = double(resident) / perSegmentLevel;
+    state.SetItemsProcessed(state.iterations() * int64_t(segments.size()) * kLevels);
+}
+BENCHMARK(MoveSegmentsInTwentyLevels)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
