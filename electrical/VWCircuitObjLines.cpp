@@ -1,11 +1,11 @@
 // Which devices the circuit lines join, and the shape of one line.
 
+#include "connectors/NearestEarlierPoints.h"
 #include "definitions/ElectricalTypes.h"
 #include "electrical/VWCircuitObj.h"
 #include "electrical/VWCircuitObjParts.h"
 #include "host/ISDK.h"
 #include "services/MathUtilsExt.h"
-#include "services/NearestPointTree.h"
 
 #include <algorithm>
 #include <numeric>
@@ -16,22 +16,20 @@ using VWFC::Math::VWPoint2D;
 
 namespace CircuitDrawing {
 
+// Each point, from the farthest from the origin down, joins the nearest of the points nearer the origin than
+// itself: in the points ordered by that distance, the nearest point before it, the first of equal distances.
 Joins ChainJoins(const std::vector<VWPoint2D>& points) {
     std::vector<size_t> order(points.size());
     std::iota(order.begin(), order.end(), size_t(0));
     std::ranges::stable_sort(order, {}, [&points](size_t i) { return points[i].MagnitudeSquared(); });
-    std::vector<size_t> rank(points.size());
-    for (size_t k = 0; k < order.size(); ++k)
-        rank[order[k]] = k;
-    // Of equally near points, the one nearer the origin (or listed first) is joined, as the order has them.
-    const auto before = [&rank](size_t a, size_t b) { return rank[a] < rank[b]; };
-    VWFC::Math::NearestPointTree remaining(points);
+    std::vector<WorldPt3> ordered;
+    ordered.reserve(order.size());
+    for (const size_t i : order)
+        ordered.push_back({points[i].x, points[i].y, 0});
+    const std::vector<size_t> nearest = Zeruzid::NearestEarlierPoints(ordered);
     Joins joins;
-    for (size_t k = order.size(); k-- > 1;) {
-        const size_t last = order[k];
-        remaining.Remove(last);
-        joins.emplace_back(last, *remaining.Nearest(points[last], before));
-    }
+    for (size_t k = order.size(); k-- > 1;)
+        joins.emplace_back(order[k], order[nearest[k - 1]]);
     return joins;
 }
 
