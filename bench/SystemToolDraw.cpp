@@ -24,12 +24,40 @@ using VWFC::Definitions::sSystem;
 using VWFC::Definitions::Systems;
 using VWFC::PluginSupport::CMEPSystemConnected;
 
-// A supply system of `count` air terminals on a square grid of 3 m, each moved a little at random, each
-// with one duct connector listed as a member of the system.
-sSystem SystemOfTerminals(Standin::Application& app, int count, MCObjectHandle& first) {
+void DefineTerminals(Standin::Application& app) {
     Standin::ParameterDefinition symbol;
     symbol.name = "Symbol";
     app.Doc().DefineParametricType({"QV_AirTerminal", "Air terminal", {symbol}});
+}
+
+// `count` points on a square grid of 3 m, each moved a little at random.
+std::vector<WorldPt3> GridPoints(int count) {
+    std::mt19937 random(27);
+    std::uniform_real_distribution<double> jitter(-500, 500);
+    const int side = int(std::ceil(std::sqrt(double(count))));
+    std::vector<WorldPt3> points;
+    for (int k = 0; k < count; ++k)
+        points.push_back({3000.0 * (k % side) + jitter(random), 3000.0 * (k / side) + jitter(random), 0});
+    return points;
+}
+
+// An air terminal at the point with one duct connector in its profile group; answers the connector.
+MCObjectHandle Terminal(Standin::Application& app, const WorldPt3& at, MCObjectHandle& terminal) {
+    terminal = app.Doc().CreateParametric("QV_AirTerminal");
+    TransformMatrix matrix;
+    matrix.offset = at;
+    app.SDK().SetEntityMatrix(terminal, matrix);
+    const MCObjectHandle group = app.SDK().CreateGroup();
+    app.SDK().SetCustomObjectProfileGroup(terminal, group);
+    const MCObjectHandle connector = app.SDK().CreateCustomObject("QV_DuctConnector", at, 0);
+    app.SDK().AddObjectToContainer(connector, group);
+    return connector;
+}
+
+// A supply system of `count` air terminals on the grid, each with one duct connector listed as a member of
+// the system.
+sSystem SystemOfTerminals(Standin::Application& app, int count, MCObjectHandle& first) {
+    DefineTerminals(app);
     sSystem system;
     system.name = "Supply 1";
     system.family = 0;
@@ -37,21 +65,11 @@ sSystem SystemOfTerminals(Standin::Application& app, int count, MCObjectHandle& 
     Systems::Add_(MEP::kDucting, system, {});
     const MCObjectHandle settings = Systems::GetCreateRF_SystemSettings(MEP::kDucting, system.id);
     CMEPSystemConnected members(settings);
-    std::mt19937 random(27);
-    std::uniform_real_distribution<double> jitter(-500, 500);
-    const int side = int(std::ceil(std::sqrt(double(count))));
-    for (int k = 0; k < count; ++k) {
-        const WorldPt3 at{3000.0 * (k % side) + jitter(random), 3000.0 * (k / side) + jitter(random), 0};
-        const MCObjectHandle terminal = app.Doc().CreateParametric("QV_AirTerminal");
-        if (k == 0)
+    for (const WorldPt3& at : GridPoints(count)) {
+        MCObjectHandle terminal = nullptr;
+        const MCObjectHandle connector = Terminal(app, at, terminal);
+        if (!first)
             first = terminal;
-        TransformMatrix matrix;
-        matrix.offset = at;
-        app.SDK().SetEntityMatrix(terminal, matrix);
-        const MCObjectHandle group = app.SDK().CreateGroup();
-        app.SDK().SetCustomObjectProfileGroup(terminal, group);
-        const MCObjectHandle connector = app.SDK().CreateCustomObject("QV_DuctConnector", at, 0);
-        app.SDK().AddObjectToContainer(connector, group);
         VWFC::VWObjects::VWParametricObj(connector).SetParamLong("__SystemIndex", system.id);
         CMEPSystemConnected memberSide(connector);
         memberSide.Attach(settings);
@@ -87,5 +105,47 @@ void SystemToolDraw(benchmark::State& state) {
                                                                  benchmark::Counter::kInvert);
 }
 BENCHMARK(SystemToolDraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The duct system tool chosen on a system of one terminal beside N free terminals, each then joined with
+// one click in the tool's add mode, the cursor moved onto it first (a redraw of the frame and the lines).
+// Neither the redraw nor the join may visit every member: the cost per member joined must stay flat as the
+// system grows, and so must the bytes of a join's undo level (`bytes`: the journal's estimate of its
+// levels, the last 20 joins, per level), which holds what the join changed, not every member.
+void JoinMembersOneClickAtATime(benchmark::State& state) {
+    const int count = int(state.range(0));
+    size_t levelBytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LoadedHost host;
+        MCObjectHandle first = nullptr;
+        const sSystem system = SystemOfTerminals(host.app, 1, first);
+        std::vector<MCObjectHandle> free;
+        for (const WorldPt3& at : GridPoints(count + 1)) {
+            MCObjectHandle terminal = nullptr;
+            Terminal(host.app, {at.x, at.y + 1500, 0}, terminal);
+            free.push_back(terminal);
+        }
+        free.pop_back();
+        VCOMPtr<VazavaZerev::Objects::IMEPSystemSupport>(Zeruzid::IID_IMEPSystemSupport)
+            ->SetActiveSystem(MEP::kDucting, system);
+        host.app.ChooseTool("qf_DuctSystem Tool");
+        state.ResumeTiming();
+        for (const MCObjectHandle terminal : free) {
+            host.app.Tools().SetObjectUnderCursor(terminal);
+            host.app.ToolMoveCursor({0, 0, 0});
+            host.app.ToolClick({0, 0, 0});
+        }
+        state.PauseTiming();
+        VCOMPtr<VazavaZerev::Objects::IMEPSystemSupport> service(Zeruzid::IID_IMEPSystemSupport);
+        if (service->GetSystemEquipment(MEP::kDucting, system).size() != size_t(count) + 1)
+            state.SkipWithError("not every terminal clicked joined the system");
+        levelBytes = host.app.Doc().Journal().UndoableBytes() / std::min<size_t>(size_t(count), 20);
+        host.app.ReleaseTool();
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = double(levelBytes);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(JoinMembersOneClickAtATime)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 
 } // namespace

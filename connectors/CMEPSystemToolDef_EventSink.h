@@ -56,6 +56,9 @@ public:
 private:
     // Selects the members alone, recorded into the undo event that is open, and redraws the view.
     void SelectEquipment();
+    // Selects the equipment when it is a member, else deselects it, recorded into the undo event that is
+    // open, and redraws the view.
+    void SelectAsMember(MCObjectHandle equipment);
     // The members counted: every entry, or for the electrical tool the devices that count in the system's
     // family.
     int64_t GetDeviceCount() const;

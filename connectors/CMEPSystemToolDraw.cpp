@@ -3,7 +3,6 @@
 
 #include "connectors/CMEPSystemToolDef_EventSink.h"
 #include "connectors/NearestEarlierPoints.h"
-#include "equipment/VWMEPEquipmentObj.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 #include "services/UtilityGeometry.h"
@@ -15,7 +14,6 @@ namespace Zeruzid {
 namespace {
 
 using VWFC::Math::VWRectangle2D;
-using VWFC::VWObjects::VWMEPEquipmentObj;
 
 // A member's frame: its plan bounds grown on every side.
 constexpr double kFrameMargin = 200;
@@ -45,11 +43,11 @@ const WorldPt3& NearestPoint(const std::vector<WorldPt3>& points, const WorldPt3
 
 } // namespace
 
+// Drawn at every cursor move: each member's bounds are the host's, read without a wrapper of the member.
 VWRectangle2D CMEPSystemToolDef_EventSink::MembersFrame() const {
     VWRectangle2D frame;
     for (MCObjectHandle member : fMembers)
-        frame.Unite(VWRectangle2D(Utility::ResizeWorldRect(
-            VWMEPEquipmentObj(member).Get2DBoundingBox().AsWorldRect(), kFrameMargin)));
+        frame.Unite(VWRectangle2D(Utility::ResizeWorldRect(gSDK->GetObjectBounds(member), kFrameMargin)));
     return frame;
 }
 

@@ -13,6 +13,7 @@
 #include "host/VCOMFunctions.h"
 #include "host/VWParametricObj.h"
 #include "services/Alerts.h"
+#include "services/UtilityView.h"
 
 #include <algorithm>
 
@@ -129,8 +130,17 @@ void CMEPSystemToolDef_EventSink::PointAdded() {
     }
     if (fDiscipline == MEP::kElectrical)
         ResetCircuit();
-    SelectEquipment();
+    SelectAsMember(fHoveredEquipment);
     gSDK->RefreshModeBar();
+}
+
+// The members stand selected alone since the tool was set up or the system chosen: a join or a removal
+// changes the selection of the equipment clicked only, and the undo event records it alone.
+void CMEPSystemToolDef_EventSink::SelectAsMember(MCObjectHandle equipment) {
+    CUndoSupport undo;
+    undo.AddUndoDeselectObj(equipment);
+    gSDK->SetSelected(equipment, IsMember(equipment));
+    Utility::RefreshView();
 }
 
 void CMEPSystemToolDef_EventSink::ResetCircuit() {

@@ -196,6 +196,30 @@ TEST_F(SystemToolTest, ClicksAddAndRemoveTheHoveredEquipment) {
     EXPECT_THAT(service->GetSystemEquipment(MEP::kDucting, supply), ElementsAre(free));
 }
 
+// A join's undo event holds what the join changed: the terminal clicked (its connector joins the system and
+// it is selected) and the system's record, not the members already selected; undoing it gives back the
+// system's members and the selection as they were.
+TEST_F(SystemToolTest, AJoinRecordsTheEquipmentClickedAloneAndItsUndoGivesBackSystemAndSelection) {
+    const MCObjectHandle first = Terminal({0, 0, 0}, supply);
+    const MCObjectHandle second = Terminal({2000, 0, 0}, supply);
+    const MCObjectHandle free = Terminal({4000, 0, 0});
+    Choose(kDuctTool, MEP::kDucting, supply);
+    Hover(free); // which sets the tool's highlight colour and pen, outside any event
+    const nlohmann::json before = Doc().Save();
+    Click(free);
+    ASSERT_THAT(Members(), ElementsAre(first, second, free));
+    std::vector<HostObject*> recorded;
+    for (const Standin::UndoRecord& record : Doc().Journal().Events().back().records)
+        recorded.push_back(record.object);
+    EXPECT_THAT(recorded, ::testing::Contains(free));
+    EXPECT_THAT(recorded, ::testing::Not(::testing::Contains(first)));
+    EXPECT_THAT(recorded, ::testing::Not(::testing::Contains(second)));
+    Doc().UndoLastEvent();
+    EXPECT_THAT(service->GetSystemEquipment(MEP::kDucting, supply), ElementsAre(first, second));
+    EXPECT_THAT(Selected(), ElementsAre(first, second));
+    EXPECT_EQ(Doc().Save(), before);
+}
+
 // Hovering keeps the last equipment while the cursor rests on an object failing the membership test; a
 // click there acts on nothing, not on the equipment hovered before.
 TEST_F(SystemToolTest, AClickActsOnlyOnTheHoveredEquipmentUnderTheCursor) {
