@@ -160,9 +160,7 @@ double VWParametricPathObj::ParentLayerElevation(MCObjectHandle object) {
 }
 
 bool VWParametricPathObj::IsEqual(double a, double b) const {
-    const double t = fSettings.tolerance;
-    const double scale = std::abs(a) > t && std::abs(b) > t ? std::max(std::abs(a), std::abs(b)) : 1;
-    return std::abs(a - b) <= t * scale;
+    return std::abs(a - b) <= fSettings.tolerance;
 }
 
 bool VWParametricPathObj::IsEqual(const VWPoint3D& a, const VWPoint3D& b) const {

@@ -180,7 +180,8 @@ private:
     static VWFC::Math::VWPolygon3D PathPoints(MCObjectHandle path);
     // The elevation of the object's layer; 0 when its parent is no layer.
     static double ParentLayerElevation(MCObjectHandle object);
-    // Equal coordinate by coordinate within the settings tolerance, relative to the larger value.
+    // Equal coordinate by coordinate within the settings tolerance (mm), wherever the path stands: a
+    // tolerance relative to the coordinates would join ends metres apart at national-grid coordinates.
     bool IsEqual(double a, double b) const;
     bool IsEqual(const VWFC::Math::VWPoint3D& a, const VWFC::Math::VWPoint3D& b) const;
     std::vector<MCObjectHandle> SearchDocument() const;

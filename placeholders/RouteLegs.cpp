@@ -15,10 +15,6 @@ namespace {
 // From and to, as fractions of a leg's length from its start.
 using Span = std::pair<double, double>;
 
-bool Coincide(const VWPoint3D& a, const VWPoint3D& b) {
-    return a.DistanceTo(b) <= kTolerance;
-}
-
 bool OnCarrier(const VWLine3D& leg, const VWPoint3D& point) {
     return leg.PtPerpLine(point).DistanceTo(point) <= kTolerance;
 }
@@ -47,6 +43,10 @@ VWPoint3D At(const VWLine3D& leg, double fraction) {
 }
 
 } // namespace
+
+bool Coincide(const VWPoint3D& a, const VWPoint3D& b) {
+    return a.DistanceTo(b) <= kTolerance;
+}
 
 void InsertCrossing(std::vector<VWPoint3D>& route, const VWPoint3D& point) {
     for (size_t i = 0; i + 1 < route.size(); ++i) {

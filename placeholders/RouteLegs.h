@@ -13,6 +13,10 @@ namespace VWFC::PluginSupport::RouteLegs {
 // Points of placeholders and routes coincide within this distance (mm).
 inline constexpr double kTolerance = 0.1;
 
+// Whether the two points are one point of a route: within the tolerance of each other, wherever the drawing
+// stands (the host's equality of world coordinates grows with their size: 5,800 mm at 5.8e9 mm).
+bool Coincide(const VWFC::Math::VWPoint3D& a, const VWFC::Math::VWPoint3D& b);
+
 // Inserts the crossing point as a vertex into the first leg of the route that holds it (ends included).
 // A point that coincides with an end of that leg, a clicked point or a crossing inserted before, merges
 // into it; a point on no leg is left out.

@@ -75,7 +75,7 @@ protected:
     // placeholders.
     std::vector<VWFC::Math::VWPoint3D> RoutePolygon(bool plan, double elevation) const;
     void SplitCrossings(std::vector<VWFC::Math::VWPoint3D>& route, double elevation, CUndoSupport& undo);
-    void CreateLegs(const std::vector<VWFC::Math::VWPoint3D>& route, CUndoSupport& undo);
+    size_t CreateLegs(const std::vector<VWFC::Math::VWPoint3D>& route, CUndoSupport& undo);
     std::vector<VWFC::Math::VWLine3D> PlaceholderLines(const std::vector<VWFC::Math::VWPoint3D>& route) const;
     MCObjectHandle CreateLeg(const VWFC::Math::VWLine3D& leg, CUndoSupport& undo);
 

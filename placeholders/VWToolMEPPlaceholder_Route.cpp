@@ -20,6 +20,7 @@
 #include "placeholders/IMEPPlaceholderSupport.h"
 #include "placeholders/RouteLegs.h"
 #include "placeholders/VWMEPPlaceholderObj.h"
+#include "services/Alerts.h"
 #include "services/DrawColors.h"
 #include "services/ProjectionManager.h"
 #include "services/UtilityLayers.h"
@@ -29,12 +30,12 @@
 
 namespace VWFC::PluginSupport {
 
+using RouteLegs::Coincide;
 using RouteLegs::kTolerance;
 using VazavaZerev::Objects::IMEPPlaceholderSupport;
 using VWFC::Math::VWLine3D;
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
-using VWFC::Math::MathUtils::WorldPointsEqual;
 using VWFC::VWObjects::sIntersection;
 using VWFC::VWObjects::VWMEPPlaceholderObj;
 
@@ -98,13 +99,15 @@ void VWToolMEPPlaceholder_EventSink::UpdatePolySnapObject() {
     gSDK->MoveToolWorkingPlane(plane, {0, 0, first.z});
 }
 
-// The host's tool points are kept above the active layer: the clicked point is taken as it stands.
+// The host's tool points are kept above the active layer: the clicked point is taken as it stands. A second
+// point on the first would make a leg without length: it is refused, and the user told why.
 void VWToolMEPPlaceholder_EventSink::PointAdded() {
     EnableModeGroup(1, true);
     EnableModeGroup(2, true);
     const VWPoint3D point = GetToolPtCurrent3D_();
-    if (fClickedPoints.size() == 1 && WorldPointsEqual(fClickedPoints.front(), point)) {
+    if (fClickedPoints.size() == 1 && Coincide(fClickedPoints.front(), point)) {
         PopLastToolPt();
+        VWFC::Definitions::Alerts::RoutePointOnItsStart();
     } else {
         fClickedPoints.push_back(point);
         if (IsPlaceholderOf(fPlaceholderUnderCursor, fDiscipline)) {
@@ -164,7 +167,7 @@ void VWToolMEPPlaceholder_EventSink::HandleHighlighting() {
     VWFC::VWObjects::VWPathObj(object).GetPolygon(path, true);
     const VWPolygon3D raised = Zeruzid::PathFeedback::RaisedToLayer(path, object);
     for (size_t i = 0; i < raised.GetVertexCount(); ++i)
-        if (WorldPointsEqual(raised.GetVertexAt(i), toolPoint))
+        if (Coincide(raised.GetVertexAt(i), toolPoint))
             return;
     Zeruzid::PathFeedback::DrawLines(raised);
 }
@@ -283,17 +286,21 @@ VWToolMEPPlaceholder_EventSink::PlaceholderLines(const std::vector<VWPoint3D>& r
 // One placeholder per leg with the tool's material, sizes and shape, made of the parts of the leg that no
 // placeholder runs along yet: a leg without length, one along existing placeholders or back along the
 // route makes none, one that runs on beyond them makes the rest. Only the last one made stays selected.
-void VWToolMEPPlaceholder_EventSink::CreateLegs(const std::vector<VWPoint3D>& route, CUndoSupport& undo) {
+// Answers how many were made.
+size_t VWToolMEPPlaceholder_EventSink::CreateLegs(const std::vector<VWPoint3D>& route, CUndoSupport& undo) {
     std::vector<VWLine3D> covering = PlaceholderLines(route);
     MCObjectHandle last = nullptr;
+    size_t made = 0;
     for (size_t i = 0; i + 1 < route.size(); ++i) {
         for (const VWLine3D& part : RouteLegs::UncoveredParts(VWLine3D(route[i], route[i + 1]), covering)) {
             last = CreateLeg(part, undo);
             covering.push_back(part);
+            ++made;
         }
     }
     if (last)
         gSDK->SetSelected(last, true);
+    return made;
 }
 
 MCObjectHandle VWToolMEPPlaceholder_EventSink::CreateLeg(const VWLine3D& leg, CUndoSupport& undo) {
@@ -308,17 +315,21 @@ MCObjectHandle VWToolMEPPlaceholder_EventSink::CreateLeg(const VWLine3D& leg, CU
 }
 
 // The route becomes placeholders, and its last point the start of the next route at the next set-up.
-// The clicked points are emptied: the host starts its next run without points, and so does the route.
+// The clicked points are emptied: the host starts its next run without points, and so does the route. A
+// route that makes no placeholder tells the user why.
 void VWToolMEPPlaceholder_EventSink::HandleComplete() {
     gSDK->DeselectAll();
     const bool defined = !fUniversalName.IsEmpty() && gSDK->DefineCustomObject(fUniversalName, 0);
-    if (defined && fClickedPoints.size() >= 2) {
+    if (defined && fClickedPoints.size() < 2) {
+        VWFC::Definitions::Alerts::RouteOfOnePoint();
+    } else if (defined) {
         const bool plan = VWFC::Tools::ProjectionManager::ActiveLayerIsPlan();
         const double elevation = Utility::GetLayerElevation(nullptr);
         std::vector<VWPoint3D> route = RoutePolygon(plan, elevation);
         CUndoSupport undo(21, "Creating " + fLocalizedName);
         SplitCrossings(route, elevation, undo);
-        CreateLegs(route, undo);
+        if (CreateLegs(route, undo) == 0)
+            VWFC::Definitions::Alerts::RouteMadeNoPlaceholder();
     }
     if (!fCrossings.empty())
         gSDK->ClearToolHighlighting();

@@ -86,4 +86,16 @@ void Alerts::NotEnoughRoomForMEPComponents() {
     ShowKeyed("Global", "Alert_NoRoomForObjects");
 }
 
+void Alerts::RoutePointOnItsStart() {
+    ShowKeyed("Global", "Alert_RoutePointOnItsStart");
+}
+
+void Alerts::RouteOfOnePoint() {
+    ShowKeyed("Global", "Alert_RouteOfOnePoint");
+}
+
+void Alerts::RouteMadeNoPlaceholder() {
+    ShowKeyed("Global", "Alert_RouteMadeNoPlaceholder");
+}
+
 } // namespace VWFC::Definitions

@@ -22,6 +22,11 @@ public:
     static void CircularChain();
     static void ResourceNotPartOfSystem();
     static void NotEnoughRoomForMEPComponents();
+    // The routing tools: a second click on the route's first point, a route finished with one point, and a
+    // route whose legs all lack length or run along placeholders already there.
+    static void RoutePointOnItsStart();
+    static void RouteOfOnePoint();
+    static void RouteMadeNoPlaceholder();
 };
 
 } // namespace VWFC::Definitions
