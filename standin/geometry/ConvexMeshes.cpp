@@ -4,6 +4,7 @@
 #include "standin/geometry/ConvexMeshes.h"
 
 #include "standin/geometry/EdgeMap.h"
+#include "standin/geometry/FlatFaces.h"
 #include "standin/geometry/PlaneCuts.h"
 #include "standin/geometry/PointLines.h"
 
@@ -243,61 +244,19 @@ std::optional<std::pair<Body, std::vector<Plane>>> ConvexBody(const TriangleMesh
     const std::optional<EdgeMap> edges = SphereEdges(mesh);
     if (!edges)
         return std::nullopt;
-    std::vector<Plane> trianglePlanes;
-    trianglePlanes.reserve(mesh.triangles.size());
-    for (const std::array<uint32_t, 3>& triangle : mesh.triangles) {
-        const std::optional<Plane> plane =
-            PlaneOf(mesh.points[triangle[0]], mesh.points[triangle[1]], mesh.points[triangle[2]], tolerance);
-        if (!plane)
-            return std::nullopt;
-        trianglePlanes.push_back(*plane);
-    }
-    std::vector<int32_t> faceOf(mesh.triangles.size(), -1);
-    std::vector<uint32_t> next(mesh.points.size(), kNone);
+    const std::optional<std::vector<FlatFaces::Face>> faces = FlatFaces::FacesOf(mesh, *edges, tolerance);
+    if (!faces)
+        return std::nullopt;
     Body body{mesh.points, {}, {}};
     body.corners.reserve(mesh.triangles.size() * 3);
     std::vector<Plane> planes;
-    // The triangles of the face still to look beyond, and the corners that start an edge of its outline.
-    std::vector<uint32_t> open, linked;
-    for (uint32_t seed = 0; seed < mesh.triangles.size(); ++seed) {
-        if (faceOf[seed] >= 0)
-            continue;
-        const Plane& plane = trianglePlanes[seed];
-        const auto inPlane = [&](uint32_t t) {
-            return Dot(trianglePlanes[t].normal, plane.normal) > 0 &&
-                   std::all_of(mesh.triangles[t].begin(), mesh.triangles[t].end(), [&](uint32_t index) {
-                       return std::abs(plane.Distance(mesh.points[index])) <= tolerance;
-                   });
-        };
-        const auto face = int32_t(planes.size());
-        open.assign(1, seed);
-        linked.clear();
-        faceOf[seed] = face;
-        while (!open.empty()) {
-            const uint32_t t = open.back();
-            open.pop_back();
-            for (size_t k = 0; k < 3; ++k) {
-                const uint32_t from = mesh.triangles[t][k], to = mesh.triangles[t][(k + 1) % 3];
-                const uint32_t across = *edges->Find(to, from);
-                if (faceOf[across] == face)
-                    continue;
-                if (faceOf[across] < 0 && inPlane(across)) {
-                    faceOf[across] = face;
-                    open.push_back(across);
-                    continue;
-                }
-                if (next[from] != kNone)
-                    return std::nullopt;
-                next[from] = to;
-                linked.push_back(from);
-            }
-        }
-        const bool chained = !linked.empty() && AddChained(body, next, linked.front(), linked.size());
-        for (const uint32_t corner : linked)
-            next[corner] = kNone;
-        if (!chained)
+    planes.reserve(faces->size());
+    for (const FlatFaces::Face& face : *faces) {
+        if (face.loops.size() != 1 || face.loops.front().size() < 3)
             return std::nullopt;
-        planes.push_back(plane);
+        body.corners.insert(body.corners.end(), face.loops.front().begin(), face.loops.front().end());
+        body.EndFace();
+        planes.push_back(face.plane);
     }
     if (!ConvexRoundEveryCorner(body, planes, tolerance))
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "standin/application/Application.h"
 #include "standin/document/Placement.h"
 #include "standin/geometry/ConvexMeshes.h"
+#include "standin/geometry/FlatFaces.h"
 #include "standin/geometry/PlaneClip.h"
 #include "standin/geometry/SolidMeshes.h"
 #include "standin/solids/ObjectBodies.h"
@@ -54,11 +55,17 @@ int16_t HostSDK::IntersectSolids(MCObjectHandle a, MCObjectHandle b, MCObjectHan
     // Convex bodies (boxes, straight ducts and pipes) are cut plane by plane, at a fraction of the exact
     // boolean's cost and with each flat face one polygon; any other closed body (a hollow pipe) is cut so
     // by a convex one (a wall, a slab); the rest take the exact boolean.
+    // What the last two leave of a face that the other body's triangles crossed (a pipe's cap through a slab
+    // with an opening, cut up along the slab's long triangles) is made one polygon again, as a solid
+    // modeller answers each flat face.
     std::optional<TriangleMesh> common = ConvexMeshes::Intersection(*first, *second);
-    if (!common)
+    if (!common) {
         common = PlaneClip::Intersection(*first, *second);
-    if (!common)
-        common = SolidMeshes::Intersection(*first, *second);
+        if (!common)
+            common = SolidMeshes::Intersection(*first, *second);
+        if (common)
+            common = FlatFaces::Merged(*common, ConvexMeshes::Tolerance(*first, *second));
+    }
     if (!common)
         return kSolidOperationFailed;
     if (common->IsEmpty())
