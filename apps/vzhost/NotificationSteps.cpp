@@ -102,7 +102,7 @@ Json ScenarioPlayer::SetUserOrigin(const Json& step) {
     const WorldPt origin{NumberOr(step, "x", 0), NumberOr(step, "y", 0)};
     const Standin::HostUndoEvent event(fApp.Doc(), "Set User Origin");
     fApp.Doc().SetUserOrigin(origin);
-    fConsole << "  user origin (" << origin.x << ", " << origin.y << ")\n";
+    fConsole << "  user origin (" << FullNumber(origin.x) << ", " << FullNumber(origin.y) << ")\n";
     fApp.ObjectUpdates().SendNotification(MakeOSType("Orgn"), 0);
     return {{"x", origin.x}, {"y", origin.y}};
 }

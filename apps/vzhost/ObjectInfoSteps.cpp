@@ -170,16 +170,19 @@ void ScenarioPlayer::EnterDefaults(const TXString& type,
     pane.Hide();
 }
 
-// The host's rows of a plug-in object's insertion point, in document units, in the layer's coordinates.
+// The host's rows of a plug-in object's insertion point, in document units: X and Y from the user origin, as
+// the host shows every coordinate, Z in the layer's coordinates.
 Json ScenarioPlayer::ShowPosition(HostObject* object) {
     TransformMatrix matrix;
     fApp.SDK().GetEntityMatrix(object, matrix);
-    const std::pair<const char*, double> rows[] = {
-        {"X", matrix.offset.x}, {"Y", matrix.offset.y}, {"Z", matrix.offset.z}};
+    WorldPt origin;
+    fApp.SDK().GetUserOrigin(origin);
+    const WorldPt3 shown{matrix.offset.x - origin.x, matrix.offset.y - origin.y, matrix.offset.z};
+    const std::pair<const char*, double> rows[] = {{"X", shown.x}, {"Y", shown.y}, {"Z", shown.z}};
     for (const auto& [label, value] : rows)
         fConsole << "  " << label << ": "
                  << fApp.SDK().MeasureToText(value, EMeasureKind::Dimension).GetStdString() << "\n";
-    return {matrix.offset.x, matrix.offset.y, matrix.offset.z};
+    return {shown.x, shown.y, shown.z};
 }
 
 Json ScenarioPlayer::ShowObjectInfo(const Json& step) {

@@ -630,9 +630,8 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
               "a button, or a selector with the code of the part pressed"},
              {"position", "true/false", "false",
               "true: also prints the host's own rows of the object's place, X, Y and Z of its "
-              "insertion "
-              "point "
-              "in document units, after the changes, and reports them as `position` [x, y, z]"},
+              "insertion point in document units, X and Y counted from the user origin as the host shows "
+              "them, after the changes, and reports them as `position` [x, y, z]"},
          },
          R"~({ "step": "object-info", "object": "Main-1", "changes": [ { "row": "Material", "choose": "Steel tube medium series" } ] })~",
          R"~(shows the object's Object-Info pane as the host does (the type's pane provider, or the host's own pane of every parameter not beginning with `__`), makes the changes in order (each reaches the provider before the value is stored; the object is then reset unless the provider says not to; each change is one undo event named after the row's label, holding the object's before and after records and whatever the provider, the reset and the pane's showing again (a button the provider serves in its Update, such as a dialog it opens) recorded), prints the visible rows (indented label and the value shown: a pop-up's entry text, a length, angle, area or volume parameter (or row of that widget type) as a dimension text in document units with its unit mark while dimension texts carry marks, a real at the document's precision) and reports every row (id, host widget type, label, value, visible, enabled, indent, red text and read-only when set, bound parameter, a pop-up's choices) and the points the pane marked in the drawing (`"markedPoints"`, such as the end of a junction's active leg); the pane is hidden at the end. A change the row does not take (hidden, disabled, read-only, of another kind, a value that is no choice) stops the run)~",
@@ -776,7 +775,7 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
              {"y", "number", "0", "the origin's y in the drawing, mm"},
          },
          R"~({ "step": "set-user-origin", "x": 1000, "y": 500 })~",
-         R"~(sets the user origin, the point of the drawing from which coordinates are shown, saved with the drawing; prints and reports it (`user origin (1000, 500)`), then sends the host notification "Orgn" to the object-update supports that subscribed it; the move and what the module does on "Orgn" are one undo event "Set User Origin")~",
+         R"~(sets the user origin, the point of the drawing from which coordinates are shown, saved with the drawing; prints it with its numbers in full (`user origin (1000, 500)`, `user origin (2500001234.5, 5800000000)`) and reports it, then sends the host notification "Orgn" to the object-update supports that subscribed it; the move and what the module does on "Orgn" are one undo event "Set User Origin")~",
          &ScenarioPlayer::SetUserOrigin},
         {"list-workspaces",
          "lists the current workspace and each workspace file of the user's workspace folder",

@@ -4,6 +4,8 @@
 #include "standin/document/FieldChoices.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <iomanip>
 #include <sstream>
 #include <unordered_map>
@@ -182,6 +184,13 @@ std::string OneDecimal(const std::string& value) {
     if (text.ends_with(".0"))
         text.resize(text.size() - 2);
     return text;
+}
+
+std::string FullNumber(double value) {
+    std::array<char, 400> text{};
+    const std::to_chars_result written = std::to_chars(text.data(), text.data() + text.size(),
+                                                       value == 0 ? 0.0 : value, std::chars_format::fixed);
+    return std::string(text.data(), written.ptr);
 }
 
 const HostObject* HolderOf(const HostObject* connector) {

@@ -66,6 +66,9 @@ std::string ShownParameter(const HostObject* object, const char* name);
 std::string Fixed(const std::string& value, int decimals);
 // A number given as text with one decimal, without a zero one: "12.5", "240".
 std::string OneDecimal(const std::string& value);
+// A number written out in full, as short as reads back the same, never with an exponent:
+// "2500001234.5", "-0.25", "1000".
+std::string FullNumber(double value);
 
 // The plug-in object whose profile group holds the connector (an equipment object's connector); null for
 // any other connector.

@@ -1,7 +1,7 @@
 // A scenario's user origin: set-user-origin moves it, the drawing keeps it through saving and opening, and
 // the object-update supports that subscribed "Orgn" hear of the move (the module's regenerates its symbol
 // objects); the move is one undo event "Set User Origin" that holds what the supports did, and undo gives the
-// origin back.
+// origin back. The pane's X and Y rows count from it, and the step prints it in full wherever it lies.
 
 #include "VzhostRun.h"
 
@@ -58,6 +58,22 @@ TEST_F(UserOriginStep, LeftOutCoordinatesAreZeroAndUndoGivesTheOriginBack) {
     EXPECT_EQ(StepsNamed(report, "undo").at(0)["undone"], "Set User Origin");
     EXPECT_EQ(Read(out / "run" / "drawing.json")["userOrigin"], json::array({200.0, 300.0}))
         << "the undo gives back the origin the step before set";
+}
+
+// At national-grid coordinates: the origin printed digit for digit, and an object's place shown from it.
+TEST_F(UserOriginStep, ThePanesPlaceCountsFromTheOriginPrintedInFull) {
+    ASSERT_EQ(PlaySteps(R"({"step": "create-object", "universalName": "QV_SymbolObject", "name": "Outlet",
+                            "location": [2500001000, 5800000500]},
+                           {"step": "object-info", "object": "Outlet", "position": true},
+                           {"step": "set-user-origin", "x": 2500001234.5, "y": 5800000000},
+                           {"step": "object-info", "object": "Outlet", "position": true})"),
+              0)
+        << console;
+    EXPECT_THAT(console, HasSubstr("  user origin (2500001234.5, 5800000000)\n"));
+    const json report = Read(out / "run" / "report.json");
+    const json shown = StepsNamed(report, "object-info");
+    EXPECT_EQ(shown.at(0)["position"], json::array({2500001000.0, 5800000500.0, 0.0})) << "from (0, 0)";
+    EXPECT_EQ(shown.at(1)["position"], json::array({-234.5, 500.0, 0.0}));
 }
 
 } // namespace
