@@ -8,6 +8,12 @@
 // twice untimed first: the first runs on a drawing pay for the heap's growth (page faults of every new undo
 // record), several times the steady cost at 10,000. Each stops with an error when not every void was listed
 // or accepted, or the import told an entry it did not take.
+// ImportCommentsOnOneVoid merges a file of N comments of another owner on one void that holds every other
+// one of them with an older text: half are found by owner and date and take the new text, half are
+// appended. Each comment is found in a table of the void's comments and of those the file gave before, so
+// the cost per comment must stay flat (within 1.2x in instructions) from 1,000 to 10,000 comments; a search
+// of the void's comments per imported one grows with N. It stops with an error unless the void holds every
+// comment with the file's text afterwards.
 
 #include "LoadedHost.h"
 #include "host/Filing.h"
@@ -166,5 +172,61 @@ void ImportVoidsFile(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(ImportVoidsFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The comment of another owner at the date, one a minute.
+sVoidComment OthersComment(int32_t minute, const TXString& text) {
+    sVoidComment comment;
+    comment.ownerIdentifier = "SN-2";
+    comment.ownerName = "Ann";
+    comment.ownerCompany = "Bee Ltd";
+    comment.text = text;
+    comment.date = 1700000000 + 60 * minute;
+    return comment;
+}
+
+// Whether the void holds the comments 0 to count - 1, each with the text.
+bool HoldsEveryComment(MCObjectHandle opening, int32_t count, const TXString& text) {
+    const std::vector<sVoidComment> held = VWFC::Definitions::CVoidSettings::GetComments(opening);
+    if (held.size() != size_t(count))
+        return false;
+    for (int32_t minute = 0; minute < count; ++minute)
+        if (held[size_t(minute)] != OthersComment(minute, text))
+            return false;
+    return true;
+}
+
+void ImportCommentsOnOneVoid(benchmark::State& state) {
+    const auto comments = int32_t(state.range(0));
+    std::unique_ptr<LoadedHost> host = Drawing(1);
+    const MCObjectHandle opening = VWFC::VWObjects::VWVoidObj::GetAll(67).front();
+    std::vector<sVoidComment> stored;
+    for (int32_t minute = 0; minute < comments; minute += 2)
+        stored.push_back(OthersComment(minute, "Seen"));
+    host->app.Doc().OpenUndoEvent();
+    VWFC::Definitions::CVoidSettings::SetComments(opening, stored);
+    host->app.Doc().EndUndoEvent();
+    sVoidsExchange exchange{{{"SN-2", "Ann", "Bee Ltd"}}, {{{{kDocument, 1}}, MEP::kPending, "", 2, {}}}};
+    for (int32_t minute = 0; minute < comments; ++minute)
+        exchange.voids.front().comments.push_back(OthersComment(minute, "Checked"));
+    const std::filesystem::path path = std::filesystem::path(host->app.Filing().Root()) / "comments.xml";
+    CVoidsExchangeFile::Write(FileAt(path).Get(), exchange);
+    for (int run = 0; run < kWarmUpRuns; ++run) {
+        ImportVoids(host->app, path);
+        host->app.Doc().UndoAndRemove();
+    }
+    bool merged = false;
+    std::size_t refused = 0;
+    for (auto _ : state) {
+        refused += ImportVoids(host->app, path);
+        state.PauseTiming();
+        merged = HoldsEveryComment(opening, comments, "Checked");
+        host->app.Doc().UndoAndRemove();
+        state.ResumeTiming();
+    }
+    if (!merged || refused != 0)
+        state.SkipWithError("the void does not hold every comment of the file");
+    state.SetItemsProcessed(state.iterations() * comments);
+}
+BENCHMARK(ImportCommentsOnOneVoid)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

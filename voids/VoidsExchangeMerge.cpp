@@ -24,6 +24,15 @@ namespace {
 // The traversal that visits every object of the document.
 constexpr int16_t kAllObjects = 67;
 
+// A text and a number that find one entry: a void by its document identifier and number, a comment by its
+// owner and date.
+using PairKey = std::pair<TXString, int32_t>;
+struct PairKeyHash {
+    size_t operator()(const PairKey& key) const noexcept {
+        return std::hash<TXString>{}(key.first) * 31 + std::hash<int32_t>{}(key.second);
+    }
+};
+
 // Merges the imported owners into the document's; answers the running installation's identifier.
 TXString MergeOwners(const std::vector<sOwner>& imported) {
     std::vector<sOwner> owners = CVoidSettings::GetOwners();
@@ -53,8 +62,8 @@ public:
     VoidsByPair() {
         for (MCObjectHandle object : VWVoidObj::GetAll(kAllObjects)) {
             const VWParametricObj opening(object);
-            fVoids.emplace(Key{opening.GetParamString("__DocumentIdentifier"), opening.GetParamLong("ID")},
-                           object);
+            fVoids.emplace(
+                PairKey{opening.GetParamString("__DocumentIdentifier"), opening.GetParamLong("ID")}, object);
         }
     }
 
@@ -64,13 +73,7 @@ public:
     }
 
 private:
-    using Key = std::pair<TXString, int32_t>;
-    struct KeyHash {
-        size_t operator()(const Key& key) const noexcept {
-            return std::hash<TXString>{}(key.first) * 31 + std::hash<int32_t>{}(key.second);
-        }
-    };
-    std::unordered_map<Key, MCObjectHandle, KeyHash> fVoids;
+    std::unordered_map<PairKey, MCObjectHandle, PairKeyHash> fVoids;
 };
 
 bool RecordsStatusChange(const sVoidComment& comment) {
@@ -83,10 +86,8 @@ bool SameStatusChange(const sVoidComment& a, const sVoidComment& b) {
 }
 
 // One comment is one owner's at one date.
-auto SameEntry(const sVoidComment& comment) {
-    return [&comment](const sVoidComment& candidate) {
-        return candidate.ownerIdentifier == comment.ownerIdentifier && candidate.date == comment.date;
-    };
+PairKey EntryOf(const sVoidComment& comment) {
+    return {comment.ownerIdentifier, comment.date};
 }
 
 // The latest status change of the comments (in date order) becomes the void's status when it differs.
@@ -105,7 +106,10 @@ void ApplyLatestStatusChange(MCObjectHandle object, const std::vector<sVoidComme
 class CommentsMerge {
 public:
     CommentsMerge(MCObjectHandle object, const TXString& current)
-        : fObject(object), fCurrent(current), fStored(CVoidSettings::GetComments(object)) {}
+        : fObject(object), fCurrent(current), fStored(CVoidSettings::GetComments(object)) {
+        for (std::size_t index = 0; index < fStored.size(); ++index)
+            fStoredAt.try_emplace(EntryOf(fStored[index]), index);
+    }
 
     // Takes the comments of a void of the file that names this one, telling those not taken. Comments
     // without a date are skipped: reading told them.
@@ -121,7 +125,8 @@ public:
 
     // Sorts the comments by date, applies the latest status change and stores them when they changed.
     void Finish() {
-        std::ranges::stable_sort(fStored, {}, &sVoidComment::date);
+        if (!std::ranges::is_sorted(fStored, {}, &sVoidComment::date))
+            std::ranges::stable_sort(fStored, {}, &sVoidComment::date);
         ApplyLatestStatusChange(fObject, fStored);
         if (fChanged)
             CVoidSettings::SetComments(fObject, fStored);
@@ -130,32 +135,36 @@ public:
 private:
     // Takes the imported comment; the reason when it is not taken (or not whole), empty when it is.
     TXString Take(const sVoidComment& comment) {
-        const auto earlier = std::ranges::find_if(fTaken, SameEntry(comment));
-        if (earlier != fTaken.end())
-            return *earlier == comment ? TXString() : Refusals::Reason("Exchange_SecondComment");
-        fTaken.push_back(comment);
-        const auto same = std::ranges::find_if(fStored, SameEntry(comment));
-        if (same == fStored.end()) {
+        const PairKey entry = EntryOf(comment);
+        const auto [earlier, first] = fTaken.try_emplace(entry, comment);
+        if (!first)
+            return earlier->second == comment ? TXString() : Refusals::Reason("Exchange_SecondComment");
+        const auto [at, added] = fStoredAt.try_emplace(entry, fStored.size());
+        if (added) {
             fStored.push_back(comment);
             fChanged = true;
             return {};
         }
-        if (same->ownerIdentifier == fCurrent)
-            return same->text == comment.text && SameStatusChange(*same, comment)
+        sVoidComment& same = fStored[at->second];
+        if (same.ownerIdentifier == fCurrent)
+            return same.text == comment.text && SameStatusChange(same, comment)
                        ? TXString()
                        : Refusals::Reason("Exchange_OwnComment");
-        if (same->text != comment.text) {
-            same->text = comment.text;
+        if (same.text != comment.text) {
+            same.text = comment.text;
             fChanged = true;
         }
-        return SameStatusChange(*same, comment) ? TXString() : Refusals::Reason("Exchange_OtherStatus");
+        return SameStatusChange(same, comment) ? TXString() : Refusals::Reason("Exchange_OtherStatus");
     }
 
     MCObjectHandle fObject;
     TXString fCurrent;
     std::vector<sVoidComment> fStored;
-    // The file's comments taken for the void so far, of every void of the file that names it.
-    std::vector<sVoidComment> fTaken;
+    // The first stored comment of each owner and date, by its place in fStored.
+    std::unordered_map<PairKey, std::size_t, PairKeyHash> fStoredAt;
+    // The file's comments taken for the void so far, of every void of the file that names it, each owner and
+    // date once: the first one the file gave.
+    std::unordered_map<PairKey, sVoidComment, PairKeyHash> fTaken;
     bool fChanged = false;
 };
 
