@@ -5,10 +5,8 @@
 #include "frame/FixedPaneRows.h"
 #include "frame/UndoSupport.h"
 #include "frame/VWStyledParametricObj.h"
-#include "host/CGenericParamProvider.h"
 #include "host/ISDK.h"
 
-#include <cmath>
 #include <utility>
 
 namespace Zeruzid {
@@ -19,8 +17,6 @@ using VWFC::PluginSupport::CWidgetsEditProvider;
 using VWFC::PluginSupport::FixedPaneRow;
 using VWFC::PluginSupport::kObjectInfoStrings;
 using VWFC::PluginSupport::VWStyledParametricObj;
-using VWFC::Tools::CGenericParamProvider;
-using VWFC::VWObjects::ClassLegendPoints;
 using VWFC::VWObjects::VWClassLegendObj;
 
 namespace {
@@ -47,33 +43,6 @@ bool IsShownKind(MCObjectHandle object) {
 
 bool IsLegend(MCObjectHandle object) {
     return object && gSDK->GetObjectType(object) == ObjectKinds::Parametric;
-}
-
-// An edit of a size moves control point 2, and point 1 with it when the size is measured from the origin,
-// by the difference between the size entered and the size the points make now, along the size's axis.
-struct SizeEdit {
-    const char* size;
-    double WorldPt::*axis;
-    const char* firstParameter; // null when point 1 stays
-    const char* secondParameter;
-};
-constexpr SizeEdit kMarginEdit{"Margin", &WorldPt::x, "CONTROLPOINT01X", "CONTROLPOINT02X"};
-constexpr SizeEdit kBarLengthEdit{"BarLength", &WorldPt::x, nullptr, "CONTROLPOINT02X"};
-constexpr SizeEdit kRowHeightEdit{"RowHeight", &WorldPt::y, "CONTROLPOINT01Y", "CONTROLPOINT02Y"};
-
-// A legend is regenerated afterwards; a style's record has nothing to draw.
-void MoveForSize(MCObjectHandle object, const SizeEdit& edit) {
-    CGenericParamProvider values(object);
-    const ClassLegendPoints points = VWClassLegendObj::ControlPointsOf(values);
-    const double first = points.first.*edit.axis;
-    const double second = points.second.*edit.axis;
-    const double now = edit.firstParameter ? std::abs(first) : std::abs(first - second);
-    const double change = values.GetParamReal(edit.size) - now;
-    if (edit.firstParameter)
-        values.SetParamReal(edit.firstParameter, first - change);
-    values.SetParamReal(edit.secondParameter, second - change);
-    if (IsLegend(object))
-        gSDK->ResetObject(object);
 }
 
 } // namespace
@@ -117,11 +86,11 @@ void CProviderShapePane_ClassLegend::Update(IWidgetsProvider* widgets) {
     if (!IsShownKind(fObject))
         return;
     if (std::exchange(fMarginChanged, false))
-        MoveForSize(fObject, kMarginEdit);
+        VWClassLegendObj::MoveControlPointsForSize(fObject, "Margin");
     if (std::exchange(fBarLengthChanged, false))
-        MoveForSize(fObject, kBarLengthEdit);
+        VWClassLegendObj::MoveControlPointsForSize(fObject, "BarLength");
     if (std::exchange(fRowHeightChanged, false))
-        MoveForSize(fObject, kRowHeightEdit);
+        VWClassLegendObj::MoveControlPointsForSize(fObject, "RowHeight");
     if (std::exchange(fClassesRequested, false))
         ServeClasses();
     UpdateStyleWidgets(widgets);

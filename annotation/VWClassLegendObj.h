@@ -52,6 +52,11 @@ public:
     // "BarLength" from them and draws the rows; meant to run while the host regenerates the legend.
     void DrawObject();
 
+    // Moves the control points of the legend, its style's record or its type's defaults so that they make
+    // the size ("Margin", "BarLength" or "RowHeight") the parameter now holds: the margin moves both points
+    // sideways, the bar length point 2 alone, the row height both points down; a legend is regenerated.
+    // False, nothing moved, for another parameter. Points that make the size already stay.
+    static bool MoveControlPointsForSize(MCObjectHandle object, const TXString& size);
     // The control points as the legend, its style's record or its type's defaults hold them.
     static ClassLegendPoints ControlPointsOf(const VWParamAccess& values);
     // Whether the drawing has a class of the index; the None class counts.

@@ -3,6 +3,7 @@
 
 #include "annotation/WorksheetImport.h"
 
+#include "annotation/VWClassLegendObj.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
@@ -84,7 +85,12 @@ RowWritten WriteRow(const Database& database, const ObjectRow& row, MCObjectHand
         if (!record)
             continue;
         WriteCell(record, column->second, cell);
-        written.parameters = written.parameters || (parameters && record == parameters);
+        if (!parameters || record != parameters)
+            continue;
+        written.parameters = true;
+        // A legend's size is kept by its control points, as one typed in its pane.
+        if (VWFC::VWObjects::VWClassLegendObj::IsClassLegendObj(object))
+            VWFC::VWObjects::VWClassLegendObj::MoveControlPointsForSize(object, column->second.fieldName);
     }
     return written;
 }

@@ -1,5 +1,6 @@
 #include "frame/CObjUpdateSupport.h"
 
+#include "annotation/VWClassLegendObj.h"
 #include "annotation/VWMEPLabelObj.h"
 #include "annotation/WorksheetManager.h"
 #include "definitions/DuctSettings.h"
@@ -117,7 +118,8 @@ void CObjUpdateSupport::Init(IObjUpdateSupportContext* context) {
 }
 
 // A number typed in the pane, or set by a script or another module, outside its limits, and a component's
-// size its material does not list, are given their former value back before the host regenerates the object.
+// size its material does not list, are given their former value back before the host regenerates the object;
+// a class legend's size moves its control points.
 void CObjUpdateSupport::OnState(IObjUpdateSupportContext*, const ObjectState& state) {
     if (!state.object || state.kind != kObjectState_ParameterChanged)
         return;
@@ -127,6 +129,9 @@ void CObjUpdateSupport::OnState(IObjUpdateSupportContext*, const ObjectState& st
         VWFC::VWObjects::VWParametricObj(state.object).GetParamName(int16_t(state.parameterIndex - 1));
     if (VWFC::PluginSupport::IsListedSize(parameter))
         VWFC::PluginSupport::RefuseSizeNotOffered(state.object, parameter, state.previousValue);
+    // A legend's size set by a script is kept by its control points, as one typed in its pane.
+    if (VWFC::VWObjects::VWClassLegendObj::IsClassLegendObj(state.object))
+        VWFC::VWObjects::VWClassLegendObj::MoveControlPointsForSize(state.object, parameter);
 }
 
 void CObjUpdateSupport::OnNotification(IObjUpdateSupportContext* context) {

@@ -88,13 +88,14 @@ constexpr ParameterLimit kSegmentLabelLimits[] = {
     ScaleLimit("LabelSymbolScaleZ"),
 };
 
-// The margin and the bar length are differences of the legend's control points along x: beyond a size no
-// sheet holds, one leaves the other no digits (a margin of 1e100 turned a bar of 200 into 0).
+// The margin, the bar length and the row height are differences of the legend's control points: beyond a
+// size no sheet holds, one leaves the other no digits (a margin of 1e100 turned a bar of 200 into 0, and
+// after a row height of 1e17 the next one typed, 300, came out as 304).
 constexpr double kLargestLegendLength = 1e9;
 constexpr ParameterLimit kClassLegendLimits[] = {
     {"BarLength", kLeastSize, kLargestLegendLength, ""},
     SizeLimit("BarHeight"),
-    SizeLimit("RowHeight"),
+    {"RowHeight", kLeastSize, kLargestLegendLength, ""},
     {"Margin", 0, kLargestLegendLength, ""},
 };
 

@@ -8,6 +8,7 @@
 #include "annotation/CProviderShapePane_ClassLegend.h"
 #include "frame/VWStyledParametricObj.h"
 #include "host/VWRecordFormatObj.h"
+#include "standin/application/UpdateSupports.h"
 #include "standin/dialogs/DialogUser.h"
 #include "standin/tools/CursorHandleDrag.h"
 #include "standin/tools/HostSelectSimilar.h"
@@ -112,6 +113,44 @@ TEST_F(ClassLegendPaneTest, AMarginThatLeavesTheBarNoDigitsIsRefused) {
     ASSERT_TRUE(app.ObjectInfo().TypeText(P::kMargin, "1e9"));
     EXPECT_EQ(values.GetParamReal("Margin"), 1e9);
     EXPECT_EQ(values.GetParamReal("BarLength"), 200);
+}
+
+// A row height of 1e17 left the next one typed no digits (300 came out as 304): beyond the bound it is
+// refused, and within it the next height typed comes out exact.
+TEST_F(ClassLegendPaneTest, ARowHeightThatLeavesTheNextNoDigitsIsRefused) {
+    const VWFC::VWObjects::VWParametricObj values(legend);
+    ASSERT_TRUE(app.ObjectInfo().Show(legend));
+    app.ObjectInfo().TypeText(P::kRowHeight, "1e17");
+    EXPECT_EQ(values.GetParamReal("RowHeight"), 200);
+    ASSERT_TRUE(app.ObjectInfo().TypeText(P::kRowHeight, "1e9"));
+    EXPECT_EQ(values.GetParamReal("RowHeight"), 1e9);
+    ASSERT_TRUE(app.ObjectInfo().TypeText(P::kRowHeight, "300"));
+    EXPECT_EQ(values.GetParamReal("RowHeight"), 300);
+    EXPECT_EQ(PointsOf(legend), (Points{-50, -300, -250, -300}));
+}
+
+// A size set by a script (written, told to the update supports, the legend regenerated) moves the control
+// points as the pane does, so that the regeneration keeps it.
+TEST_F(ClassLegendPaneTest, SizesSetByAScriptAreKept) {
+    const struct {
+        const char* parameter;
+        const char* set;
+        Points moved;
+    } cases[] = {
+        {"Margin", "80", {-80, -200, -280, -200}},
+        {"BarLength", "100", {-50, -200, -150, -200}},
+        {"RowHeight", "300", {-50, -300, -250, -300}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parameter);
+        const MCObjectHandle edited = PlaceLegend();
+        const std::vector<TXString> before = Standin::UpdateSupports::ParameterValues(edited);
+        VWFC::VWObjects::VWParametricObj(edited).SetParamString(c.parameter, c.set);
+        app.ObjectUpdates().ParametersChanged(edited, before);
+        gSDK->ResetObject(edited);
+        EXPECT_EQ(PointsOf(edited), c.moved);
+        EXPECT_EQ(Param(edited, c.parameter), c.set);
+    }
 }
 
 TEST_F(ClassLegendPaneTest, SwitchesAndPopUpsMoveNothing) {

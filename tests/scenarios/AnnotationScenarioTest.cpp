@@ -104,6 +104,9 @@ TEST_F(AnnotationScenario, PrintsWhatThePageShowsAndLabelsFollowTheirRuns) {
     const json& values = (*found)["records"][0]["values"];
     EXPECT_EQ(values["CONTROLPOINT01X"], "-80") << "the margin of 80 took the first point from -50";
     EXPECT_EQ(values["CONTROLPOINT02X"], "-280") << "and the second along, the bar length kept";
+    EXPECT_EQ(values["CONTROLPOINT01Y"], "-300") << "the row height a script set moved both points down";
+    EXPECT_EQ(values["CONTROLPOINT02Y"], "-300");
+    EXPECT_EQ(values["RowHeight"], "300") << "and the regeneration kept it";
 }
 
 // The plan draws the ducts and the heating pipes in their classes' pens, the ones the class legend object
