@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
@@ -93,6 +95,15 @@ bool VWMEPElbowObj::GetElbowRadius(double minimum, double& radius) {
     return false;
 }
 
+// The alert of a radius the neighbours leave no room for: the largest they do, or that none moves.
+void VWMEPElbowObj::TellRadiusRefused(const std::optional<double>& largest) const {
+    const TXString reason = largest ? FillResourceText(GlobalText("Limits_AtMost"),
+                                                       gSDK->MeasureToText(*largest, EMeasureKind::Dimension))
+                                    : GlobalText("Radius_MeetsFitting");
+    gSDK->AlertCritical(GlobalText("Alert_RadiusNoRoom_Title"),
+                        GlobalText("param_ElbowRadius") + ": " + reason);
+}
+
 bool VWMEPElbowObj::SetRadius(double radius) {
     if (f3DPath.GetVertexCount() != 3)
         return false;
@@ -111,13 +122,18 @@ bool VWMEPElbowObj::SetRadius(double radius) {
     const auto atEnd = [](const sAdjacentComponent& neighbour) {
         return neighbour.ownSpotIndex == 0 || neighbour.ownSpotIndex == 1;
     };
-    const bool refused = std::ranges::any_of(neighbours, [&](const sAdjacentComponent& neighbour) {
-        return neighbour.componentType != MEP::kSegmentGroup ||
-               (atEnd(neighbour) && neighbour.path.GetVertexCount() >= 2 &&
-                MeetingPiece(neighbour).Magnitude() < delta);
-    });
-    if (refused)
+    // The growth the segments met at the ends can give up; none when the elbow meets another fitting.
+    std::optional<double> room = std::numeric_limits<double>::infinity();
+    for (const sAdjacentComponent& neighbour : neighbours) {
+        if (neighbour.componentType != MEP::kSegmentGroup)
+            room.reset();
+        else if (room && atEnd(neighbour) && neighbour.path.GetVertexCount() >= 2)
+            room = std::min(*room, MeetingPiece(neighbour).Magnitude());
+    }
+    if (!room || *room < delta) {
+        TellRadiusRefused(room ? std::optional<double>(u.Magnitude() + *room) : std::nullopt);
         return false;
+    }
 
     const Math::VWTransformMatrix placement = GetTransformMatrix();
     for (const sAdjacentComponent& neighbour : neighbours)

@@ -7,6 +7,8 @@
 
 #include "components/VWMEPComponentObj.h"
 
+#include <optional>
+
 namespace VWFC::VWObjects {
 
 class VWMEPElbowObj : public VWMEPComponentObj {
@@ -37,10 +39,12 @@ public:
     // vertex with them (a group whose meeting piece is used up is deleted). Recorded in the undo event
     // already open. False, with nothing changed, without three path vertices, on cancel, for the current
     // radius, when a neighbour is not a segment group or when a neighbour's meeting piece is shorter than
-    // the growth.
+    // the growth: those two tell the user the largest radius the neighbours make room for, or that they
+    // leave none.
     bool SetRadius(double radius);
 
 private:
+    void TellRadiusRefused(const std::optional<double>& largest) const;
     // The model: snap loci, the path curve and the body with insulation and lining.
     void DrawModel(const VWFC::Math::VWPoint3D& p0, const VWFC::Math::VWPoint3D& p1,
                    const VWFC::Math::VWPoint3D& p2);

@@ -31,6 +31,41 @@ TXString MarkIf(bool shown, const TXString& mark) {
     return shown ? mark : TXString();
 }
 
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The length of the number the text begins with: a sign, digits with one decimal point or comma, and an
+// exponent where digits follow its "e"; 0 when no digit begins it.
+std::size_t NumberLength(const TXString& text) {
+    const std::size_t size = text.GetLength();
+    std::size_t at = size > 0 && (text.GetAt(0) == u'-' || text.GetAt(0) == u'+') ? 1 : 0;
+    std::size_t digits = 0;
+    bool point = false;
+    for (; at < size; ++at) {
+        const char16_t c = text.GetAt(at);
+        if (IsDigit(c))
+            ++digits;
+        else if ((c == u'.' || c == u',') && !point)
+            point = true;
+        else
+            break;
+    }
+    if (digits == 0)
+        return 0;
+    if (at < size && (text.GetAt(at) == u'e' || text.GetAt(at) == u'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < size && (text.GetAt(exponent) == u'-' || text.GetAt(exponent) == u'+'))
+            ++exponent;
+        if (exponent < size && IsDigit(text.GetAt(exponent))) {
+            while (exponent < size && IsDigit(text.GetAt(exponent)))
+                ++exponent;
+            at = exponent;
+        }
+    }
+    return at;
+}
+
 } // namespace
 
 CShapePaneWidgetUnit::CShapePaneWidgetUnit(eCustomUnit kind, const TXString& paramName, const TXString& label,
@@ -85,11 +120,12 @@ void CShapePaneWidgetUnit::ToWidget(SShapePaneWidgetTransferValue& request) cons
     request.fValue->SetText(request.fItem, gSDK->NumberToText(shown) + " " + mark);
 }
 
-// A text whose part before the first blank is no number, or one whose value in the internal unit lies beyond
-// the doubles, leaves a numeric parameter as it was. What follows the blank is the unit the number is typed
-// in: none or a unit of the row's kind (any the settings offer, converted from it), or else the number is
-// refused with an alert naming the units the row takes. A number outside the limits of the object's type is
-// refused with an alert giving them in the unit shown.
+// A text that does not begin with a number is refused with an alert naming it; one whose value in the
+// internal unit lies beyond the doubles leaves a numeric parameter as it was. What follows the number, after
+// a blank or right after it ("333.3l/s"), is the unit the number is typed in: none or a unit of the row's
+// kind (any the settings offer, converted from it), or else the number is refused with an alert naming the
+// units the row takes. A number outside the limits of the object's type is refused with an alert giving
+// them in the unit shown. An empty text leaves the parameter as it was.
 void CShapePaneWidgetUnit::ToObject(SShapePaneWidgetTransferValue& request) const {
     Tools::CGenericParamProvider params(request.fObject);
     const TXString typed = request.fValue->GetText(request.fItem);
@@ -99,10 +135,20 @@ void CShapePaneWidgetUnit::ToObject(SShapePaneWidgetTransferValue& request) cons
         return;
     }
     const std::size_t blank = typed.Find(u' ');
-    double number = 0;
-    if (!gSDK->TextToNumber(blank == TXString::npos ? typed : typed.Left(blank), number))
-        return;
+    TXString numberText = blank == TXString::npos ? typed : typed.Left(blank);
     TXString mark = blank == TXString::npos ? TXString() : typed.Mid(blank);
+    double number = 0;
+    if (!gSDK->TextToNumber(numberText, number)) {
+        const std::size_t length = NumberLength(numberText);
+        if (length == 0 || !gSDK->TextToNumber(numberText.Left(length), number)) {
+            if (!TXString(typed).Trim().IsEmpty())
+                gSDK->AlertCritical(GlobalText("Alert_NoNumber_Title"),
+                                    Label(request.fObject) + ": " +
+                                        FillResourceText(GlobalText("Limits_NoNumberRead"), typed));
+            return;
+        }
+        mark = numberText.Mid(length) + mark;
+    }
     mark.Trim();
     const std::optional<double> value = FromTyped(number, mark, request.fObject);
     if (!value)
@@ -126,13 +172,17 @@ std::optional<double> CShapePaneWidgetUnit::FromTyped(double number, const TXStr
     const std::vector<TypedUnit> units = TypedUnitsOf(fKind);
     if (const TypedUnit* unit = FindTypedUnit(units, mark))
         return unit->toInternal(number);
-    const TXString label = fLabel.IsEmpty() ? ParameterLabel(Tools::CGenericParamProvider(object),
-                                                             fParamName.GetStdString().c_str())
-                                            : fLabel;
+    const TXString label = Label(object);
     const TXString takes = units.empty() ? GlobalText("Units_NoMark") : TypedMarksText(units);
     gSDK->AlertCritical(GlobalText("Alert_UnitOfOtherKind_Title"),
                         label + ": " + FillResourceText(GlobalText("Units_NotOfTheRow"), mark) + " " + takes);
     return std::nullopt;
+}
+
+TXString CShapePaneWidgetUnit::Label(MCObjectHandle object) const {
+    return fLabel.IsEmpty()
+               ? ParameterLabel(Tools::CGenericParamProvider(object), fParamName.GetStdString().c_str())
+               : fLabel;
 }
 
 double CShapePaneWidgetUnit::ToDisplay(double value, TXString& mark) const {

@@ -2,7 +2,7 @@
 // A text row showing a parameter in the display unit that the discipline's settings choose for the unit
 // kind, followed by a blank and, where the settings ask for it, the unit mark; a typed value is read up to
 // its first blank and converted back, from the unit the mark after the blank names when there is one. The
-// settings are read once, when the widget is made.
+// settings are read once, when the widget is made. A mark may follow the number without a blank ("2.5l/s").
 
 #include "definitions/CustomUnit.h"
 #include "definitions/DisciplineSettings.h"
@@ -36,6 +36,8 @@ private:
     // The number typed with the mark in the internal unit: in the unit shown when there is no mark, in the
     // mark's unit when it is one of the row's kind; none, with the alert, for another mark.
     std::optional<double> FromTyped(double number, const TXString& mark, MCObjectHandle object) const;
+    // The row's label as an alert names it: its own, or the parameter's.
+    TXString Label(MCObjectHandle object) const;
 
     Definitions::eCustomUnit fKind;
     TXString fParamName;

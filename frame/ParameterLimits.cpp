@@ -34,6 +34,19 @@ TXString RangeText(const VWParamAccess& params, const ParameterLimit& limit) {
     return ParameterLabel(params, limit.name) + ": " + LimitsText(limit.least, limit.greatest);
 }
 
+// A number parameter's text that is no number, an empty one written by a script among them:
+// "Height: a number is needed, not "" (at least 0)".
+TXString NoNumberText(const VWParamAccess& params, const ParameterLimit& limit, const TXString& text) {
+    return ParameterLabel(params, limit.name) + ": " + FillResourceText(GlobalText("Limits_NoNumber"), text) +
+           " (" + LimitsText(limit.least, limit.greatest) + ")";
+}
+
+const ParameterLimit* FindLimit(std::span<const ParameterLimit> limits, const TXString& name) {
+    const auto found =
+        std::ranges::find_if(limits, [&name](const ParameterLimit& l) { return name == l.name; });
+    return found == limits.end() ? nullptr : &*found;
+}
+
 // "Minimum flow: not above Maximum flow".
 TXString BoundText(const VWParamAccess& params, const ParameterLimit& limit) {
     return ParameterLabel(params, limit.name) + ": " +
@@ -211,10 +224,21 @@ bool RefuseOutsideLimits(MCObjectHandle object, std::span<const ParameterLimit> 
                          std::span<const ParameterProduct> products, std::span<const ParameterSpan> spans) {
     VWParametricObj params(object);
     const int16_t index = int16_t(parameterIndex - 1);
-    double value = 0;
-    if (!params.HasParams() || !gSDK->TextToNumber(params.GetParamString(index), value))
+    if (!params.HasParams())
         return false;
     const TXString name = params.GetParamName(index);
+    const TXString text = params.GetParamString(index);
+    double value = 0;
+    if (!gSDK->TextToNumber(text, value)) {
+        if (!FieldStyle::IsNumeric(params.GetParamStyle(index)))
+            return false;
+        const ParameterLimit* limit = FindLimit(limits, name);
+        if (!limit)
+            return false;
+        params.SetParamString(index, former);
+        gSDK->AlertCritical(GlobalText("Alert_NoNumber_Title"), NoNumberText(params, *limit, text));
+        return true;
+    }
     const TXString breach = Breach({params, name, value}, limits, products, spans);
     if (breach.IsEmpty())
         return false;

@@ -177,13 +177,20 @@ void ObjectInfoPane::Refresh() {
     }
 }
 
-void ObjectInfoPane::Store(ObjectInfoRow& row) {
+bool ObjectInfoPane::Store(ObjectInfoRow& row) {
     HostObject* record = ParamRecord();
     SShapePaneWidgetTransferValue request{false, fShown, record, &row, 0, row.Record().fWidgetID};
     if (fPane->provider && fPane->provider->TransferValue(request))
-        return;
-    if (row.IsBound())
-        fApp.SDK().SetFieldValue(record, int16_t(row.Record().fParamIndex - 1), row.GetText(0));
+        return true;
+    if (!row.IsBound())
+        return true;
+    const int16_t field = int16_t(row.Record().fParamIndex - 1);
+    if (fApp.SDK().SetFieldValue(record, field, row.GetText(0)))
+        return true;
+    const FieldDefinition* definition = Document::Field(record, field);
+    fRefusal = "\"" + row.GetText(0) + "\" is not " +
+               TXString(Document::StyleHolds(definition ? definition->style : EFieldStyle(-1)));
+    return false;
 }
 
 std::vector<const ObjectInfoRow*> ObjectInfoPane::Rows() const {
@@ -282,6 +289,7 @@ bool ObjectInfoPane::RecordedOnlyTheShownObject() const {
 
 bool ObjectInfoPane::Change(ObjectInfoRow& row, const TXString& value, int32_t partCode) {
     Document& document = fApp.Doc();
+    fRefusal.Clear();
     document.OpenUndoEvent();
     document.NameUndoEvent(row.Record().fLabel);
     document.RecordUndo(UndoRecordKind::BeforeSwap, fShown);
@@ -310,8 +318,8 @@ bool ObjectInfoPane::Change(ObjectInfoRow& row, const TXString& value, int32_t p
     if (FieldStyle::IsNumeric(row.ValueStyle()) && typed.Trim().IsEmpty())
         accepted = false;
     if (accepted)
-        Store(row);
-    else
+        accepted = Store(row);
+    if (!accepted)
         row.SetText(0, former);
     if (accepted && !fSettingsMode && document.Contains(fShown))
         fApp.ObjectUpdates().ParametersChanged(fShown, parametersBefore);
@@ -326,12 +334,12 @@ bool ObjectInfoPane::Change(ObjectInfoRow& row, const TXString& value, int32_t p
     if (!accepted && RecordedOnlyTheShownObject() &&
         UpdateSupports::ParameterValues(fShown) == parametersBefore) {
         document.UndoAndRemove();
-        return true;
+        return fRefusal.IsEmpty();
     }
     if (document.Contains(fShown))
         document.RecordUndo(UndoRecordKind::AfterSwap, fShown);
     document.EndUndoEvent();
-    return true;
+    return fRefusal.IsEmpty();
 }
 
 } // namespace Standin

@@ -91,7 +91,8 @@ public:
     bool Choose(int32_t widgetID, const TXString& keyOrText);
     bool Tick(int32_t widgetID, bool checked);
     bool Press(int32_t widgetID, int32_t partCode = 0);
-    // Why the last text typed was refused, when it was no value of the row's kind; else empty.
+    // Why the last text typed was refused, when it was no value of the row's kind or of its parameter's
+    // field; else empty. An edit refused for such a reason answers false.
     const TXString& RefusedBecause() const { return fRefusal; }
     // The provider's answer to the last button or selector press.
     int32_t LastAnswer() const { return fLastAnswer; }
@@ -116,7 +117,9 @@ private:
     bool Change(ObjectInfoRow& row, const TXString& value, int32_t partCode);
     // Whether the open event holds nothing but the pane's own record of the shown object before the change.
     bool RecordedOnlyTheShownObject() const;
-    void Store(ObjectInfoRow& row);
+    // False, with the reason, when the row's own parameter does not hold the text (a fraction in a
+    // whole-number field).
+    bool Store(ObjectInfoRow& row);
     HostObject* ParamRecord() const;
 
     Application& fApp;

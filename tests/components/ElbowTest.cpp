@@ -6,6 +6,7 @@
 
 #include "components/ElbowCurve.h"
 #include "components/VWMEPElbowObj.h"
+#include "host/TXResStr.h"
 #include "host/VWClass.h"
 #include "standin/dialogs/DialogUser.h"
 #include "standin/document/HostObject.h"
@@ -467,6 +468,8 @@ TEST_F(ElbowTest, AGroupMetWithItsEndKeepsItsStartAndCorners) {
     ExpectPath(PathOf(reversed), {{800, 800, 0}, {300, 800, 0}, {300, 350, 0}}, "group");
 }
 
+// A radius the neighbours leave no room for is refused with an alert: the largest radius a segment group
+// makes room for, or that a fitting met does not move.
 TEST_F(ElbowTest, SetRadiusRefusesAndChangesNothing) {
     struct Case {
         const char* name;
@@ -474,18 +477,33 @@ TEST_F(ElbowTest, SetRadiusRefusesAndChangesNothing) {
         std::vector<WorldPt3> neighbour;
         double radius;
         std::vector<const char*> answers; // to the radius question; nullptr cancels
+        TXString told;                    // the alert's reason; empty: none
     };
     const std::vector<WorldPt3> atEnd{{300, 300, 0}, {300, 600, 0}};
+    const TXString meetsFitting = GlobalText("Radius_MeetsFitting");
+    const TXString atMost350 =
+        FillResourceText(GlobalText("Limits_AtMost"), sdk.MeasureToText(350, EMeasureKind::Dimension));
     const Case cases[] = {
-        {"a transition at the end", MEP::kTransition, atEnd, 400, {}},
-        {"a junction at the end", MEP::kJunction, atEnd, 400, {}},
-        {"another elbow at the end", MEP::kElbow, {{300, 300, 0}, {300, 600, 0}, {0, 600, 0}}, 400, {}},
-        {"a group shorter than the growth", MEP::kSegmentGroup, {{300, 300, 0}, {300, 350, 0}}, 400, {}},
-        {"the current radius", MEP::kComponentNone, {}, 300, {}},
-        {"below half the width: cancelled", MEP::kComponentNone, {}, 40, {nullptr}},
+        {"a transition at the end", MEP::kTransition, atEnd, 400, {}, meetsFitting},
+        {"a junction at the end", MEP::kJunction, atEnd, 400, {}, meetsFitting},
+        {"another elbow at the end",
+         MEP::kElbow,
+         {{300, 300, 0}, {300, 600, 0}, {0, 600, 0}},
+         400,
+         {},
+         meetsFitting},
+        {"a group shorter than the growth",
+         MEP::kSegmentGroup,
+         {{300, 300, 0}, {300, 350, 0}},
+         400,
+         {},
+         atMost350},
+        {"the current radius", MEP::kComponentNone, {}, 300, {}, ""},
+        {"below half the width: cancelled", MEP::kComponentNone, {}, 40, {nullptr}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        app.ClearAlerts();
         for (const char* answer : c.answers)
             app.Dialogs().Respond([answer](Standin::DialogUser& user) {
                 if (!answer)
@@ -501,6 +519,13 @@ TEST_F(ElbowTest, SetRadiusRefusesAndChangesNothing) {
         const VWPolygon3D neighbourPath = neighbour ? PathOf(neighbour) : VWPolygon3D();
         EXPECT_FALSE(SetRadius(elbow, c.radius));
         ExpectPath(PathOf(elbow), {{0, 0, 0}, {300, 0, 0}, {300, 300, 0}}, "elbow");
+        if (c.told.IsEmpty()) {
+            EXPECT_TRUE(app.Alerts().empty());
+        } else {
+            ASSERT_EQ(app.Alerts().size(), 1u);
+            EXPECT_EQ(app.Alerts()[0].text, GlobalText("Alert_RadiusNoRoom_Title"));
+            EXPECT_EQ(app.Alerts()[0].advice, GlobalText("param_ElbowRadius") + ": " + c.told);
+        }
         if (neighbour) {
             EXPECT_TRUE(Doc().Contains(neighbour));
             EXPECT_EQ(PathOf(neighbour), neighbourPath);

@@ -6,6 +6,7 @@
 #include "frame/CShapePaneWidgetRaw.h"
 #include "frame/CShapePaneWidgetUnit.h"
 #include "frame/CShapePaneWidgetWarning.h"
+#include "host/TXResStr.h"
 
 #include <cmath>
 #include <string>
@@ -186,6 +187,10 @@ TEST_F(UnitWidgetTest, OutOfTheRowEachKindStoresTheInternalValueOfTheUnitTyped) 
     const Case cases[] = {
         {eCustomUnit_Flow, "2.5 l/s", 2500000},
         {eCustomUnit_Flow, "2.5", 2500000},
+        // A mark right after the number, as length rows take "700mm".
+        {eCustomUnit_Flow, "333.3l/s", 333300000},
+        {eCustomUnit_Flow, "1e3l/s", 1e9},
+        {eCustomUnit_Velocity, "1.5m/s", 1500},
         {eCustomUnit_Flow, "7200 l/h", 2000000},
         {eCustomUnit_Flow, "1000 m3/h", 1e12 / 3600},
         {eCustomUnit_Flow, "1000 m\u00B3/h", 1e12 / 3600},
@@ -251,20 +256,31 @@ TEST_F(UnitWidgetTest, AMarkOfAnotherKindIsRefusedNamingTheUnitsOfTheRow) {
     }
 }
 
-TEST_F(UnitWidgetTest, ATextThatIsNoNumberLeavesANumericParameterAsItWas) {
+// A text that does not begin with a number the host reads is refused with an alert naming the row and the
+// text; an empty one leaves the value without a word.
+TEST_F(UnitWidgetTest, ATextThatIsNoNumberLeavesANumericParameterAsItWasAndSaysSo) {
     UsePipingDisplayUnits(true);
     const int32_t flow = AddUnit(eCustomUnit_Flow, "Flow");
     const int32_t count = AddUnit(eCustomUnit_RealPower, "Count");
     SetParam("Flow", "2500000");
     SetParam("Count", "1200");
-    for (const char* typed : {"many l/s", "", "l/s 2.5", "2,5 l/s"}) {
+    for (const char* typed : {"many l/s", "", "l/s 2.5", "2,5 l/s", "abc"}) {
         SCOPED_TRACE(typed);
+        app.ClearAlerts();
         Row(flow).SetText(0, typed);
         Row(count).SetText(0, typed);
         EXPECT_TRUE(Transfer(widgets, flow, false));
         EXPECT_TRUE(Transfer(widgets, count, false));
         EXPECT_EQ(Param("Flow"), "2500000");
         EXPECT_EQ(Param("Count"), "1200");
+        if (*typed == '\0') {
+            EXPECT_TRUE(app.Alerts().empty());
+            continue;
+        }
+        ASSERT_EQ(app.Alerts().size(), 2u) << "one for each row";
+        EXPECT_EQ(app.Alerts()[0].text, GlobalText("Alert_NoNumber_Title"));
+        EXPECT_EQ(app.Alerts()[0].advice,
+                  "Value: " + FillResourceText(GlobalText("Limits_NoNumberRead"), typed));
     }
 }
 

@@ -216,4 +216,56 @@ TEST_F(ValueDoors, EveryTextThroughEveryDoorIsRefusedWithItsRangeOrStoredWithinI
             }
 }
 
+// The host's own row of a whole-number parameter (a lining's segments) refuses a fraction with its reason,
+// as it refuses one in a row of its own; nothing is stored.
+TEST_F(ValueDoors, AFractionTypedIntoAWholeNumberRowIsRefusedWithTheReason) {
+    const Field field{"count", "QV_Lining", "NumSegments"};
+    for (const char* typed : {"2.5", "6e-22"}) {
+        SCOPED_TRACE(typed);
+        const MCObjectHandle object = Place(field);
+        ASSERT_NE(object, nullptr);
+        const std::string before = Stored(object, field);
+        ASSERT_TRUE(app.ObjectInfo().Show(object));
+        const Standin::ObjectInfoRow* segments = nullptr;
+        for (const Standin::ObjectInfoRow* row : app.ObjectInfo().Rows())
+            if (row->IsBound() && row->Parameter() == TXString(field.parameter))
+                segments = row;
+        ASSERT_NE(segments, nullptr);
+        EXPECT_FALSE(app.ObjectInfo().TypeText(segments->Record().fWidgetID, typed));
+        EXPECT_EQ(app.ObjectInfo().RefusedBecause().GetStdString(),
+                  "\"" + std::string(typed) + "\" is not a whole number");
+        app.ObjectInfo().Hide();
+        EXPECT_EQ(Stored(object, field), before);
+    }
+}
+
+// A script may write an empty text into a number parameter, which the host keeps as it keeps an empty field:
+// stored, the parameter would hold no number at all. It is refused, naming the field and its range.
+TEST_F(ValueDoors, AnEmptyTextWrittenByAScriptIntoANumberIsRefusedNamingTheField) {
+    const Field fields[] = {
+        {"a device's height", "QV_ElectricalDevice", "Height"},
+        {"a cable carrier's length", "QV_CablecarrierComponent", "Length"},
+    };
+    for (const Field& field : fields) {
+        SCOPED_TRACE(field.kind);
+        const MCObjectHandle object = Place(field);
+        ASSERT_NE(object, nullptr);
+        const std::string before = Stored(object, field);
+        const ParameterLimit* limit =
+            VWFC::PluginSupport::LimitOf(TXString(field.type), TXString(field.parameter));
+        ASSERT_NE(limit, nullptr);
+        app.ClearAlerts();
+        Script(object, field, "");
+        EXPECT_EQ(Stored(object, field), before);
+        const std::string label =
+            VWFC::PluginSupport::ParameterLabel(VWFC::Tools::CGenericParamProvider(object), field.parameter)
+                .GetStdString();
+        EXPECT_THAT(
+            AlertAdvices(app, Standin::AlertRecord::Kind::Critical, "Alert_NoNumber_Title"),
+            ::testing::ElementsAre(HasSubstr(
+                label + ": " + FillResourceText(GlobalText("Limits_NoNumber"), "").GetStdString() + " (" +
+                VWFC::PluginSupport::LimitsText(limit->least, limit->greatest).GetStdString() + ")")));
+    }
+}
+
 } // namespace

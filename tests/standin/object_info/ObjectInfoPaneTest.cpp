@@ -322,18 +322,26 @@ TEST_F(ObjectInfoPaneTest, AnEditReachesTheProviderBeforeTheValueIsStoredThenThe
 TEST_F(ObjectInfoPaneTest, ALengthRowShowsADimensionTextAndTakesOneTypedWithOrWithoutItsMark) {
     MCObjectHandle a = Create("A");
     ShowQuietly(a);
+    // A text the parameter's field does not hold is refused with the reason; a blank one keeps the value.
     struct Typed {
         const char* text;
         bool taken;
         const char* stored;
+        const char* reason = "";
     };
     const Typed typed[] = {
-        {"80", true, "80"},    {"90 mm", true, "90"}, {" 95.5mm ", true, "95.5"}, {"wide", false, "95.5"},
-        {"mm", false, "95.5"}, {"", false, "95.5"},   {"  ", false, "95.5"},
+        {"80", true, "80"},
+        {"90 mm", true, "90"},
+        {" 95.5mm ", true, "95.5"},
+        {"wide", false, "95.5", "\"wide\" is not a number"},
+        {"mm", false, "95.5", "\"mm\" is not a number"},
+        {"", false, "95.5"},
+        {"  ", false, "95.5"},
     };
     for (const Typed& t : typed) {
         SCOPED_TRACE(t.text);
-        ASSERT_TRUE(pane.TypeText(kWidth, t.text));
+        EXPECT_EQ(pane.TypeText(kWidth, t.text), *t.reason == '\0');
+        EXPECT_EQ(pane.RefusedBecause().GetStdString(), t.reason);
         EXPECT_EQ(Parameter(a, "Width"), t.stored) << (t.taken ? "stored as the plain number" : "refused");
         EXPECT_EQ(Shown(kWidth), std::string(t.stored) + " mm");
     }
