@@ -131,7 +131,8 @@ public:
     void ExportToExcell();
 
     // The export's workbook rows. Each writer starts at the running workbook row and leaves it past what it
-    // wrote; a writer that answers false stopped because its next row would pass the last workbook row.
+    // wrote; a writer that answers false stopped because a row it had to write would pass the last workbook
+    // row. The empty rows after a database's objects may pass it: the next row written then finds no room.
     void ExportWorksheetHeaderRow(VazavaZerev::Filing::IExcelFileSheet* sheet, int16_t& row,
                                   const int16_t& columnCount, const TXString& name) const;
     bool ExportDBHeaderRows(const cVirtualDatabase& database, VazavaZerev::Filing::IExcelFileSheet* sheet,
@@ -145,7 +146,8 @@ public:
                            const int16_t& column);
     // Writes the worksheet from the sheet's first row: its name, its static rows when asked, and every
     // database row with its objects, collecting the database's pop-up choices. False when the worksheet's
-    // rows do not fit into a sheet; its object rows up to the last that fits are written.
+    // rows do not fit into a sheet, fRowsNotHeld telling from where; its rows up to the last that fits are
+    // written.
     bool ExportWorksheet(MCObjectHandle worksheet, const TXString& name,
                          VazavaZerev::Filing::IExcelFileSheet* sheet, bool includeStaticData,
                          bool booleansAsNumbers);
@@ -193,6 +195,13 @@ public:
 
     PopupMap fPopupChoices;
     std::vector<ExportedCell> fExportedCells;
+    // Where the last worksheet written stopped when its rows did not fit into a sheet: the worksheet row,
+    // and for a database row the first object (from 1) left out, 0 when its objects all fit.
+    struct RowsNotHeld {
+        int16_t worksheetRow = 0;
+        int32_t object = 0;
+    };
+    RowsNotHeld fRowsNotHeld;
 
 private:
     // The two header rows and the object rows of one database row of the worksheet; its pop-up columns'

@@ -7,7 +7,7 @@
 #include "host/VCOMImpl.h"
 
 #include <algorithm>
-#include <iterator>
+#include <utility>
 
 namespace Zeruzid {
 
@@ -78,6 +78,9 @@ public:
     // Whether the host gives the spreadsheet-file object and the file identifier the export writes with.
     bool HostCanWrite() const { return fWorkbook && fFile; }
 
+    // The worksheets whose rows no sheet holds, each with the rows it cannot hold.
+    const std::vector<std::pair<TXString, TXString>>& Refused() const { return fRefused; }
+
     // The worksheets written into workbooks that were saved, in order.
     std::vector<TXString> Run() {
         for (size_t index = 0; index < fNames.size(); ++index)
@@ -95,11 +98,17 @@ private:
             worksheet = nullptr;
         if (worksheet && fOptions.recalcBeforeExport)
             gSDK->RecalculateWorksheet(worksheet);
+        IExcelFileSheet* existing = nullptr;
+        const bool madeAnew =
+            fOptions.replaceData || fWorkbook->GetSheetByName(sheetName, &existing) != kVCOMError_NoError;
+        const VCOMPtr<IExcelFileSheet> before(existing);
         if (const VCOMPtr<IExcelFileSheet> sheet =
                 cWorksheetManager::PrepareSheet(fWorkbook.Get(), sheetName, fOptions.replaceData)) {
             if (worksheet && fManager.ExportWorksheet(worksheet, name, sheet.Get(),
                                                       fOptions.includeStaticData, fOptions.boolAsInteger))
                 fWritten.push_back(name);
+            else if (worksheet)
+                RefuseUnheld(name, sheetName, madeAnew);
         }
         const bool endsWorkbook = fOptions.exportAsFiles || last;
         if (fOptions.includePopupData && !fManager.fPopupChoices.empty() && endsWorkbook) {
@@ -111,6 +120,24 @@ private:
             fManager.ExportExportedValues(fWorkbook.Get());
             Save();
         }
+    }
+
+    // A worksheet whose rows a sheet cannot hold is not exported: the user is told from which row on, the
+    // sheet the export made for it is taken out again and its read-only cells are forgotten, so that no
+    // workbook holds a part of it as if it were whole. A sheet written over (replace data off) stays.
+    void RefuseUnheld(const TXString& name, const TXString& sheetName, bool madeAnew) {
+        const cWorksheetManager::RowsNotHeld& from = fManager.fRowsNotHeld;
+        TXString reason = FillResourceText(TXResStr("WorksheetManager", "Export_RowsNotHeld"),
+                                           TXString::ToStringInt(from.worksheetRow));
+        if (from.object > 0)
+            reason += ", " + FillResourceText(TXResStr("WorksheetManager", "Export_ObjectsNotHeld"),
+                                              TXString::ToStringInt(from.object));
+        fRefused.emplace_back(name, reason);
+        std::erase_if(fManager.fExportedCells, [&sheetName](const cWorksheetManager::ExportedCell& cell) {
+            return cell.sheet == sheetName;
+        });
+        if (madeAnew)
+            fWorkbook->DeleteSheet(sheetName);
     }
 
     // Opens the workbook the worksheet goes into, or creates it when its file does not exist yet.
@@ -135,9 +162,15 @@ private:
         return true;
     }
 
+    // A workbook left without sheets (its only worksheet refused) is not saved: there is nothing to save.
     void Save() {
         TXString path;
         fFile->GetFullPath(path);
+        int16_t sheets = 0;
+        if (fWorkbook->GetSheetCount(sheets) == kVCOMError_NoError && sheets == 0 && fWritten.empty()) {
+            fOpen = false;
+            return;
+        }
         if (fWorkbook->SaveWorkbook(fFile.Get()) == kVCOMError_NoError)
             fSaved.insert(fSaved.end(), fWritten.begin(), fWritten.end());
         else
@@ -163,6 +196,7 @@ private:
     SheetNames fSheetNames;
     std::vector<TXString> fWritten; // into the open workbook
     std::vector<TXString> fSaved;
+    std::vector<std::pair<TXString, TXString>> fRefused; // worksheets with the reason they were not written
 };
 
 } // namespace
@@ -186,9 +220,12 @@ void cWorksheetManager::ExportToExcell() {
             advice += "\n - " + name;
     };
     std::vector<TXString> unsaved;
-    std::ranges::copy_if(names, std::back_inserter(unsaved), [&saved](const TXString& name) {
-        return std::ranges::find(saved, name) == saved.end();
-    });
+    for (const TXString& name : names) {
+        if (std::ranges::find(saved, name) != saved.end())
+            continue;
+        const auto refused = std::ranges::find(run.Refused(), name, &std::pair<TXString, TXString>::first);
+        unsaved.push_back(refused == run.Refused().end() ? name : name + ": " + refused->second);
+    }
     list("Alert_Export", saved);
     list("Alert_NotExported", unsaved);
     gSDK->AlertInform(TXResStr("WorksheetManager", "menu_title"), advice, false);

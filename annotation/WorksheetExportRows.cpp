@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace Zeruzid {
 
@@ -37,6 +39,46 @@ void WriteValue(IExcelFileSheet* sheet, int16_t row, int16_t column, const Works
         sheet->SetCellNumber(row, column, value.number);
     else if (value.kind == WorksheetCellValue::kText)
         sheet->SetCellString(row, column, value.text);
+}
+
+// "ExportedValues" holds the read-only cells in blocks of four columns side by side (sheet, row, column,
+// value), each with its title row and as many cells as a sheet has rows below it: the cells of one
+// workbook fill one block after another.
+constexpr int32_t kExportedValuesColumns = 4;
+constexpr int32_t kLastWorkbookColumn = 32767;
+
+// The row (from 1) and the block's first column of the index-th cell.
+std::pair<int16_t, int32_t> ExportedValuesPlace(size_t index) {
+    return {int16_t(1 + index % kLastWorkbookRow),
+            int32_t(std::min<size_t>(index / kLastWorkbookRow, kLastWorkbookColumn)) *
+                kExportedValuesColumns};
+}
+
+// The read-only cell a row of "ExportedValues" holds in the block from the column `first`; none for a row
+// that names no sheet or no cell a sheet has.
+std::optional<cWorksheetManager::ExportedCell> ReadExportedCell(IExcelFileSheet& sheet, int16_t row,
+                                                                int16_t first) {
+    cWorksheetManager::ExportedCell cell;
+    double place[2] = {0, 0};
+    sheet.GetCellString(row, first, cell.sheet);
+    sheet.GetCellNumber(row, int16_t(first + 1), place[0]);
+    sheet.GetCellNumber(row, int16_t(first + 2), place[1]);
+    if (cell.sheet.IsEmpty() || !(place[0] >= 1 && place[0] <= kLastWorkbookRow + 1) ||
+        !(place[1] >= 1 && place[1] <= std::numeric_limits<int16_t>::max()))
+        return std::nullopt;
+    cell.row = int16_t(place[0] - 1);
+    cell.column = int16_t(place[1] - 1);
+    const int16_t valueColumn = int16_t(first + 3);
+    ExcelCellKind kind = kExcelCell_Empty;
+    sheet.GetCellKind(row, valueColumn, kind);
+    sheet.GetCellString(row, valueColumn, cell.value.text);
+    if (kind == kExcelCell_Number) {
+        cell.value.kind = WorksheetCellValue::kNumber;
+        sheet.GetCellNumber(row, valueColumn, cell.value.number);
+    } else if (!cell.value.text.IsEmpty()) {
+        cell.value.kind = WorksheetCellValue::kText;
+    }
+    return cell;
 }
 
 // Puts back the summarize columns that reading a database row takes away, once its sub-rows are written,
@@ -115,8 +157,12 @@ bool cWorksheetManager::ExportDBHeaderRows(const cVirtualDatabase& database, IEx
 bool cWorksheetManager::ExportDBContentRows(cVirtualDatabase& database, IExcelFileSheet* sheet,
                                             int16_t& row) {
     const int32_t subrows = gSDK->GetWorksheetSubrowCount(database.worksheet, database.databaseRow);
-    if (subrows < 1)
-        return Advance(row, 1);
+    // The empty rows after the objects may pass the last row: nothing is left out, and the next row written
+    // finds no room.
+    if (subrows < 1) {
+        Advance(row, 1);
+        return true;
+    }
     const TXString trueText = TXResStr("WorksheetManager", "ValueTrue");
     const TXString falseText = TXResStr("WorksheetManager", "ValueFalse");
     TXString sheetName;
@@ -140,10 +186,15 @@ bool cWorksheetManager::ExportDBContentRows(cVirtualDatabase& database, IExcelFi
                  : column.readOnly ? fReadOnlyStyle
                                    : fEditableStyle);
         }
-        if (!Advance(row, 1))
+        if (!Advance(row, 1)) {
+            if (subrow == subrows)
+                return true;
+            fRowsNotHeld.object = subrow + 1;
             return false;
+        }
     }
-    return Advance(row, 1);
+    Advance(row, 1);
+    return true;
 }
 
 bool cWorksheetManager::ExportDatabaseRow(MCObjectHandle worksheet, int16_t worksheetRow, int16_t columnCount,
@@ -175,9 +226,12 @@ bool cWorksheetManager::ExportWorksheet(MCObjectHandle worksheet, const TXString
     int16_t columnCount = 0;
     gSDK->GetWorksheetRowColumnCount(worksheet, rows, columnCount);
     int16_t row = 0;
+    fRowsNotHeld = {};
     ExportWorksheetHeaderRow(sheet, row, columnCount, name);
     int16_t lastStaticRow = -1;
     for (int16_t worksheetRow = 1; worksheetRow <= rows; ++worksheetRow) {
+        fRowsNotHeld.worksheetRow = worksheetRow;
+        fRowsNotHeld.object = 0;
         if (gSDK->IsWorksheetDatabaseRow(worksheet, worksheetRow)) {
             if (!ExportDatabaseRow(worksheet, worksheetRow, columnCount, sheet, row,
                                    lastStaticRow == worksheetRow - 1, booleansAsNumbers))
@@ -187,9 +241,12 @@ bool cWorksheetManager::ExportWorksheet(MCObjectHandle worksheet, const TXString
             for (int16_t column = 1; column <= columnCount; ++column)
                 ExportCell(worksheet, {worksheetRow, column}, sheet, row, int16_t(column - 1));
         }
-        if (worksheetRow < rows && !Advance(row, 1))
+        if (worksheetRow < rows && !Advance(row, 1)) {
+            fRowsNotHeld = {int16_t(worksheetRow + 1), 0};
             return false;
+        }
     }
+    fRowsNotHeld = {};
     return true;
 }
 
@@ -231,46 +288,46 @@ void cWorksheetManager::ExportExportedValues(IExcelFile* workbook) {
         return;
     const char* const titles[] = {"ExportedValues_Sheet", "ExportedValues_Row", "ExportedValues_Column",
                                   "ExportedValues_Value"};
-    for (int16_t column = 0; column < 4; ++column) {
-        sheet->SetCellString(0, column, TXResStr("WorksheetManager", titles[column]));
-        Fill(sheet.Get(), 0, column, fDatabaseHeaderStyle);
-    }
-    int16_t row = 1;
-    for (const ExportedCell& cell : cells) {
-        sheet->SetCellString(row, 0, cell.sheet);
-        sheet->SetCellNumber(row, 1, cell.row + 1);
-        sheet->SetCellNumber(row, 2, cell.column + 1);
-        WriteValue(sheet.Get(), row, 3, cell.value);
-        if (!Advance(row, 1))
-            break;
+    for (size_t index = 0; index < cells.size(); ++index) {
+        const ExportedCell& cell = cells[index];
+        const auto [row, first] = ExportedValuesPlace(index);
+        if (first + kExportedValuesColumns - 1 > kLastWorkbookColumn) {
+            gSDK->AlertCritical(TXResStr("WorksheetManager", "Alert_ExportedValuesFull"),
+                                FillResourceText(TXResStr("WorksheetManager", "ExportedValues_LeftOut"),
+                                                 TXString::ToStringInt(int64_t(cells.size() - index))) +
+                                    " " + cell.sheet + ", " +
+                                    TXResStr("WorksheetManager", "ExportedValues_Row") + " " +
+                                    TXString::ToStringInt(cell.row + 1));
+            return;
+        }
+        if (row == 1)
+            for (int32_t column = 0; column < kExportedValuesColumns; ++column) {
+                sheet->SetCellString(0, int16_t(first + column),
+                                     TXResStr("WorksheetManager", titles[column]));
+                Fill(sheet.Get(), 0, int16_t(first + column), fDatabaseHeaderStyle);
+            }
+        sheet->SetCellString(row, int16_t(first), cell.sheet);
+        sheet->SetCellNumber(row, int16_t(first + 1), cell.row + 1);
+        sheet->SetCellNumber(row, int16_t(first + 2), cell.column + 1);
+        WriteValue(sheet.Get(), row, int16_t(first + 3), cell.value);
     }
 }
 
 std::vector<cWorksheetManager::ExportedCell> cWorksheetManager::ReadExportedCells(IExcelFileSheet& sheet) {
     int16_t rows = 0;
+    int16_t columns = 0;
     sheet.GetRowCount(rows);
+    sheet.GetColumnCount(columns);
     std::vector<ExportedCell> cells;
-    for (int16_t row = 1; row < rows; ++row) {
-        ExportedCell cell;
-        double place[2] = {0, 0};
-        sheet.GetCellString(row, 0, cell.sheet);
-        sheet.GetCellNumber(row, 1, place[0]);
-        sheet.GetCellNumber(row, 2, place[1]);
-        if (cell.sheet.IsEmpty() || !(place[0] >= 1 && place[0] <= kLastWorkbookRow + 1) ||
-            !(place[1] >= 1 && place[1] <= std::numeric_limits<int16_t>::max()))
-            continue;
-        cell.row = int16_t(place[0] - 1);
-        cell.column = int16_t(place[1] - 1);
-        ExcelCellKind kind = kExcelCell_Empty;
-        sheet.GetCellKind(row, 3, kind);
-        sheet.GetCellString(row, 3, cell.value.text);
-        if (kind == kExcelCell_Number) {
-            cell.value.kind = WorksheetCellValue::kNumber;
-            sheet.GetCellNumber(row, 3, cell.value.number);
-        } else if (!cell.value.text.IsEmpty()) {
-            cell.value.kind = WorksheetCellValue::kText;
-        }
-        cells.push_back(std::move(cell));
+    for (int32_t first = 0; first + kExportedValuesColumns <= columns; first += kExportedValuesColumns) {
+        TXString title;
+        sheet.GetCellString(0, int16_t(first), title);
+        if (title.IsEmpty())
+            break;
+        // A sheet used to its last row reports that row as its count.
+        for (int32_t row = 1; row <= std::min<int32_t>(rows, kLastWorkbookRow); ++row)
+            if (std::optional<ExportedCell> cell = ReadExportedCell(sheet, int16_t(row), int16_t(first)))
+                cells.push_back(std::move(*cell));
     }
     return cells;
 }

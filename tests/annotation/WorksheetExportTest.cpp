@@ -3,6 +3,7 @@
 // sheet "PopupData"; failures are told and the summary names only the worksheets written and saved.
 
 #include "WorksheetExportFixture.h"
+#include "host/TXResStr.h"
 
 namespace {
 
@@ -303,9 +304,59 @@ TEST_F(WorksheetExportTest, ObjectRowsStopAtTheLastWorkbookRow) {
     row = 32763;
     EXPECT_TRUE(manager.ExportDBContentRows(database, target.Get(), row));
     EXPECT_EQ(row, 32767);
+    row = 32765;
+    EXPECT_TRUE(manager.ExportDBContentRows(database, target.Get(), row))
+        << "the last object on the last row";
+    EXPECT_EQ(row, 32767);
     row = 32767;
     EXPECT_FALSE(manager.ExportDBHeaderRows(database, target.Get(), row));
     EXPECT_EQ(row, 32767);
+}
+
+// A worksheet whose rows pass the last row a sheet holds is not exported: the summary names the worksheet
+// row from which on they do not fit, and no part of it is left in the workbook. Here each of 4,096 database
+// rows lists five valves and takes nine workbook rows: the 3,641st ends on the sheet's last row.
+TEST_F(WorksheetExportTest, AWorksheetASheetCannotHoldIsRefusedNamingTheRowsItCannotHold) {
+    ThreeValves();
+    Valve("V4", "ball", "TRUE", "1");
+    Valve("V5", "gate", "TRUE", "2");
+    MCObjectHandle sheet = gSDK->CreateWorksheet("Valves", kMaxWorksheetRows, 1);
+    ASSERT_NE(sheet, nullptr);
+    gSDK->SetWorksheetCellFormula(sheet, {1, 0}, {kMaxWorksheetRows, 0}, kValveCriterion);
+    gSDK->SetWorksheetCellFormula(sheet, {1, 1}, {kMaxWorksheetRows, 1}, kKeyFormula);
+    Export({"Valves"}, (exports / "long.xlsx").string());
+    const std::string rows =
+        FillResourceText(TXResStr("WorksheetManager", "Export_RowsNotHeld"), "3642").GetStdString();
+    EXPECT_THAT(Alerts(), ElementsAre("Worksheet Manager / Worksheets not exported:\n - Valves: " + rows));
+    EXPECT_FALSE(fs::exists(exports / "long.xlsx")) << "nothing else to save";
+}
+
+// The sheet "ExportedValues" holds every read-only cell of a workbook, past the rows one column holds:
+// the cells go on in the next block of columns, and reading it back gives every one.
+TEST_F(WorksheetExportTest, ExportedValuesHoldMoreCellsThanASheetHasRows) {
+    VCOMPtr<VazavaZerev::Filing::IExcelFile> workbook(VazavaZerev::Filing::IID_ExcelFile);
+    VCOMPtr<VazavaZerev::Filing::IFileIdentifier> file(IID_FileIdentifier);
+    ASSERT_EQ(file->Set(TXString((exports / "many.xlsx").string())), kVCOMError_NoError);
+    ASSERT_EQ(workbook->CreateWorkbook(file.Get()), kVCOMError_NoError);
+    Zeruzid::cWorksheetManager manager;
+    constexpr int32_t kCells = 40000;
+    for (int32_t i = 0; i < kCells; ++i)
+        manager.fExportedCells.push_back(
+            {"Ducts", int16_t(1 + i / 8), int16_t(i % 8), {WorksheetCellValue::kNumber, double(i), ""}});
+    manager.ExportExportedValues(workbook.Get());
+    VazavaZerev::Filing::IExcelFileSheet* found = nullptr;
+    ASSERT_EQ(workbook->GetSheetByName(Zeruzid::kExportedValuesSheet, &found), kVCOMError_NoError);
+    const VCOMPtr<VazavaZerev::Filing::IExcelFileSheet> sheet(found);
+    const std::vector<Zeruzid::cWorksheetManager::ExportedCell> read =
+        Zeruzid::cWorksheetManager::ReadExportedCells(*sheet.Get());
+    ASSERT_EQ(read.size(), size_t(kCells)) << "every cell, none left out";
+    for (const int32_t i : {0, 32766, 32767, kCells - 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(read[size_t(i)].row, 1 + i / 8);
+        EXPECT_EQ(read[size_t(i)].column, i % 8);
+        EXPECT_EQ(read[size_t(i)].value.number, i);
+    }
+    EXPECT_THAT(Alerts(), ::testing::IsEmpty());
 }
 
 } // namespace
