@@ -25,23 +25,26 @@ inline nlohmann::json SavedObjects(const Standin::Document& document) {
     return {{"definitions", saved["definitions"]}, {"layers", saved["layers"]}};
 }
 
-// The place (a JSON pointer) of each numbered object of the saved drawing, by its number.
-inline void NumberedPlaces(const nlohmann::json& saved, const std::string& place,
+// The place (a JSON pointer) of each object of the saved drawing numbered `from` on, by its number.
+inline void NumberedPlaces(const nlohmann::json& saved, const std::string& place, int64_t from,
                            std::map<int64_t, std::string>& places) {
     if (saved.is_object())
-        if (const auto number = saved.find("referenceNumber"); number != saved.end())
+        if (const auto number = saved.find("referenceNumber");
+            number != saved.end() && number->is_number_integer() && number->get<int64_t>() >= from)
             places.emplace(number->get<int64_t>(), place);
     if (saved.is_object())
         for (const auto& [key, member] : saved.items())
-            NumberedPlaces(member, place + "/" + key, places);
+            NumberedPlaces(member, place + "/" + key, from, places);
     else if (saved.is_array())
         for (size_t index = 0; index < saved.size(); ++index)
-            NumberedPlaces(saved[index], place + "/" + std::to_string(index), places);
+            NumberedPlaces(saved[index], place + "/" + std::to_string(index), from, places);
 }
 
 inline void DropReferenceNumbers(nlohmann::json& saved, const std::map<int64_t, std::string>& places) {
     if (saved.is_object()) {
-        saved.erase("referenceNumber");
+        if (const auto number = saved.find("referenceNumber");
+            number != saved.end() && number->is_number_integer() && places.contains(number->get<int64_t>()))
+            saved.erase(number);
         saved.erase("nextReferenceNumber");
         if (saved.contains("tag") && saved["tag"] == "QVCO" && saved.contains("values"))
             for (nlohmann::json& value : saved["values"])
@@ -54,13 +57,15 @@ inline void DropReferenceNumbers(nlohmann::json& saved, const std::map<int64_t, 
             DropReferenceNumbers(member, places);
 }
 
-// The saved drawing, or a part of it, without the objects' reference numbers and the document's counter: for
-// drawings alike but for how often, or where, their plug-in objects regenerated, each regeneration numbering
-// the contents it makes anew, or in which order they were made. The module's lists of objects by number
-// ('QVCO' entries) name each object of the drawing by its place.
-inline nlohmann::json WithoutReferenceNumbers(nlohmann::json saved) {
+// The saved drawing, or a part of it, without the document's counter and the reference numbers from `from`
+// on: for drawings alike but for how often, or where, their plug-in objects regenerated, each regeneration
+// numbering the contents it makes anew, or in which order they were made. The objects numbered below `from`
+// keep their numbers (the counter as a drawing was opened leaves aside only what its sessions numbered). The
+// module's lists of objects by number ('QVCO' entries) name each object whose number is left out by its
+// place.
+inline nlohmann::json WithoutReferenceNumbers(nlohmann::json saved, int64_t from = 1) {
     std::map<int64_t, std::string> places;
-    NumberedPlaces(saved, "", places);
+    NumberedPlaces(saved, "", from, places);
     DropReferenceNumbers(saved, places);
     return saved;
 }
