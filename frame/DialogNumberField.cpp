@@ -23,13 +23,14 @@ double AsShown(double converted) {
 
 std::optional<double> CheckedFieldNumber(const VWFC::VWUI::VWEditRealCtrl& field, const TXString& label,
                                          const ParameterLimit& limit,
-                                         const std::function<double(double)>& shown, bool aboveLeast) {
+                                         const std::function<double(double)>& shown,
+                                         FieldLimitsStated stated) {
     double value = std::numeric_limits<double>::quiet_NaN();
     field.GetValue(value);
     const auto inField = [&shown](double bound) {
         return shown && std::isfinite(bound) ? AsShown(shown(bound)) : bound;
     };
-    const FieldLimitsStated stated{aboveLeast, field.GetEditType() == kEditControlDimension};
+    stated.lengths = field.GetEditType() == kEditControlDimension;
     if (RefuseFieldOutsideLimits(label, value, inField(limit.least), inField(limit.greatest), stated))
         return std::nullopt;
     return value;

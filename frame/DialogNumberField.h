@@ -17,10 +17,11 @@ namespace VWFC::PluginSupport {
 // document shows), when it lies within the limit. `shown` turns the limit's numbers into the unit the field
 // reads (none: the field reads them as they are). A field that holds no number, or one outside the limit,
 // is refused: an alert names the label and the limit as the field shows it (a length field's as lengths in
-// the document's unit), and the answer is none.
+// the document's unit), and the answer is none. `stated` tells whether the least value is refused too and
+// whether 0 is taken besides the limit; whether the numbers are lengths the field's kind tells.
 std::optional<double> CheckedFieldNumber(const VWFC::VWUI::VWEditRealCtrl& field, const TXString& label,
                                          const ParameterLimit& limit,
                                          const std::function<double(double)>& shown = {},
-                                         bool aboveLeast = false);
+                                         FieldLimitsStated stated = {});
 
 } // namespace VWFC::PluginSupport

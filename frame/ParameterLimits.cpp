@@ -208,6 +208,8 @@ bool RefuseFieldOutsideLimits(const TXString& label, double value, double least,
     // Written so that a NaN is outside too.
     if ((stated.aboveLeast ? value > least : value >= least) && value <= greatest)
         return false;
+    if (stated.noneTaken && value == 0)
+        return false;
     const auto number = stated.lengths ? &LengthText : &ExactNumberText;
     TXString limits = LimitsTextIn(least, greatest, number);
     if (stated.aboveLeast) {
@@ -215,6 +217,8 @@ bool RefuseFieldOutsideLimits(const TXString& label, double value, double least,
         if (!std::isinf(greatest))
             limits += ", " + FillResourceText(GlobalText("Limits_AtMost"), number(greatest));
     }
+    if (stated.noneTaken)
+        limits = FillResourceText(GlobalText("Limits_NoneOr"), limits);
     AlertOutsideLimits(label + ": " + limits);
     return true;
 }

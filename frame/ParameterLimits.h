@@ -256,10 +256,12 @@ inline constexpr ParameterLimit kWholeNumber{"", double(std::numeric_limits<int3
 } // namespace RecordFieldLimits
 
 // How a dialog's field states its limits: whether the least value is itself refused (a quantity that
-// cannot be none: "above 0, at most 1000000"), and whether its numbers are lengths, written in the document's
-// unit as the host writes dimensions; other numbers are written in full.
+// cannot be none: "above 0, at most 1000000"), whether 0 is taken besides the range, as no limit at all
+// ("0, or from 1 to 10000"), and whether its numbers are lengths, written in the document's unit as the host
+// writes dimensions; other numbers are written in full.
 struct FieldLimitsStated {
     bool aboveLeast = false;
+    bool noneTaken = false;
     bool lengths = false;
 };
 

@@ -108,12 +108,10 @@ void CDuctSettingsDialog::ET_Events(TControlID controlId, VWDialogEventArgs& eve
 bool CDuctSettingsDialog::RefuseOutsideLimits() const {
     using VWFC::PluginSupport::CheckedFieldNumber;
     namespace Limits = VWFC::PluginSupport::FieldLimits;
-    double ratio = 0;
-    const bool noRatio = fMaxDimensionRatio.GetValue(ratio) && ratio == 0;
     return !CheckedFieldNumber(fAirDensity, fAirDensityLabel.GetText(), Limits::kAirDensity) ||
            !CheckedFieldNumber(fAirViscosity, fAirViscosityLabel.GetText(), Limits::kAirViscosity) ||
-           (!noRatio && !CheckedFieldNumber(fMaxDimensionRatio, fMaxDimensionRatioLabel.GetText(),
-                                            Limits::kMaxDimensionRatio));
+           !CheckedFieldNumber(fMaxDimensionRatio, fMaxDimensionRatioLabel.GetText(),
+                               Limits::kMaxDimensionRatio, {}, {.noneTaken = true});
 }
 
 void CDuctSettingsDialog::OnDefaultButtonEvent() {

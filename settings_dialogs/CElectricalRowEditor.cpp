@@ -58,7 +58,8 @@ std::optional<std::vector<double>> CElectricalRowEditor::TypedInRange() const {
             continue;
         }
         const std::optional<double> typed = VWFC::PluginSupport::CheckedFieldNumber(
-            field, fValueLabels[position], {"", range->lowest, range->highest, ""}, {}, range->aboveLowest);
+            field, fValueLabels[position], {"", range->lowest, range->highest, ""}, {},
+            {.aboveLeast = range->aboveLowest});
         if (!typed)
             return std::nullopt;
         values[position] = *typed;

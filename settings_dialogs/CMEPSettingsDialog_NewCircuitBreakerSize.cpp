@@ -28,7 +28,8 @@ void CMEPSettingsDialog_NewCircuitBreakerSize::OnDefaultButtonEvent() {
     VWDialog::OnDefaultButtonEvent();
     // The breaker file keeps only sizes above 0.
     const std::optional<double> value = VWFC::PluginSupport::CheckedFieldNumber(
-        fValueField, fValueLabel.GetText(), VWFC::PluginSupport::FieldLimits::kBreakerCurrent, {}, true);
+        fValueField, fValueLabel.GetText(), VWFC::PluginSupport::FieldLimits::kBreakerCurrent, {},
+        {.aboveLeast = true});
     if (!value) {
         SetDialogClose(false);
         return;

@@ -1,8 +1,8 @@
 // Every dialog door through which a number enters, walked with the same inputs: below its range, 0, beyond
-// any range, no number at all and a unit mark of another kind, typed into a field of each kind (size, flow,
-// count, ratio, density, voltage, current, power). Each input is refused where it is typed (by the host's
-// field, or at OK with an alert naming the field and its range, nothing stored), or stored finite within the
-// range and shown alike when the dialog opens again.
+// any range, no number at all and a unit mark of another kind, and with a value well inside its own range,
+// typed into a field of each kind (size, flow, count, ratio, density, voltage, current, power). Each input is
+// refused where it is typed (by the host's field, or at OK with an alert naming the field and its range,
+// nothing stored), or stored finite within the range and shown alike when the dialog opens again.
 
 #include "definitions/DuctSettings.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewCircuitBreakerSize.h"
@@ -17,6 +17,7 @@
 #include "support/RecordEditorRun.h"
 
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -165,14 +166,16 @@ protected:
     }
 };
 
-// How each door is opened and read, its field's kind and range (in the unit the field shows) and the
-// inputs it takes.
+// How each door is opened and read, its field's kind and range (in the unit the field shows), the shared
+// inputs it takes, a value well inside its range that it must take too (a door refusing every number would
+// pass the shared inputs alone), and the refusal of the others.
 struct Door {
     const char* name;
     const char* kind;
     double least;
     double greatest;
     std::set<std::string> taken;
+    const char* inside;
     const char* refusal;
     std::function<DoorOutcome(const char*)> enter;
 };
@@ -191,6 +194,7 @@ TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStores
          0,
          1e6,
          {"0"},
+         "1800",
          "AdditionalFlow (m³/h): from 0 to 1000000",
          RecordField("QV_DuctComponent", "AdditionalFlow", flowShown)},
         {"record field editor: a duct's elbow segments",
@@ -198,6 +202,7 @@ TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStores
          0,
          100,
          {"0"},
+         "8",
          "numElbowSegments: from 0 to 100",
          RecordField("QV_DuctComponent", "numElbowSegments", asStored)},
         {"ducting settings: air density",
@@ -205,6 +210,7 @@ TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStores
          0.01,
          30000,
          {},
+         "1.2",
          "Air density (kg/m³): from 0.01 to 30000",
          DuctSettingsField(Duct::kAirDensity, &MEPSettings::AirDensity)},
         {"ducting settings: air viscosity",
@@ -212,6 +218,7 @@ TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStores
          1e-7,
          1000,
          {},
+         "1.8e-5",
          "Air viscosity (Pa·s): from 1e-07 to 1000",
          DuctSettingsField(Duct::kAirViscosity, &MEPSettings::AirViscosity)},
         {"ducting settings: maximum dimension ratio",
@@ -219,13 +226,15 @@ TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStores
          0,
          10000,
          {"0"},
-         "Maximum dimension ratio: from 1 to 10000",
+         "4",
+         "Maximum dimension ratio: 0, or from 1 to 10000",
          DuctSettingsField(Duct::kMaxDimensionRatio, &MEPSettings::MaxDimensionRatio)},
         {"material editor: roughness",
          "size",
          0,
          100,
          {"0"},
+         "0.15",
          "Roughness: from 0 mm to 100 mm",
          EditorField<CMEPSettingsDialog_NewMaterial>(sMEPMaterial{"Steel", 0.15, {}},
                                                      CMEPSettingsDialog_NewMaterial::kRoughnessField,
@@ -235,6 +244,7 @@ TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStores
          0,
          100,
          {"0"},
+         "0.15",
          "Roughness: from 0 mm to 100 mm",
          EditorField<CMEPSettingsDialog_NewInsulation>(sLining{7, "Felt", -1, 0.15},
                                                        CMEPSettingsDialog_NewInsulation::kRoughnessField,
@@ -244,6 +254,7 @@ TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStores
          0,
          1e6,
          {},
+         "230",
          "Value (V): above 0, at most 1000000",
          EditorField<CMEPSettingsDialog_NewVoltageDefinition>(
              sVoltageDefinition{1, "Mains", 240, 216, 264},
@@ -253,6 +264,7 @@ TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStores
          0,
          1e5,
          {},
+         "16",
          "Value (A): above 0, at most 100000",
          EditorField<CMEPSettingsDialog_NewCircuitBreakerSize>(
              sCircuitBreakerSize{1, 16}, CMEPSettingsDialog_NewCircuitBreakerSize::kValueField,
@@ -262,17 +274,20 @@ TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStores
          0,
          1e9,
          {"0"},
+         "250",
          "Additional load (VA): from 0 to 1000000000",
          EditorField<CMEPSettingsDialog_NewDemandFactor>(
              sDemandFactor{5, "Lighting", 100, 250}, CMEPSettingsDialog_NewDemandFactor::kAdditionalLoadField,
              &sDemandFactor::additionalLoad)},
     };
     for (const Door& door : doors) {
-        for (const char* input : kDoorInputs) {
+        std::vector<const char*> inputs(std::begin(kDoorInputs), std::end(kDoorInputs));
+        inputs.push_back(door.inside);
+        for (const char* input : inputs) {
             SCOPED_TRACE(std::string(door.name) + " (" + door.kind + "), typed " + input);
             app.ClearAlerts();
             const DoorOutcome outcome = door.enter(input);
-            const bool taken = door.taken.contains(input);
+            const bool taken = door.taken.contains(input) || input == door.inside;
             EXPECT_EQ(outcome.confirmed, taken);
             if (!outcome.typed) {
                 EXPECT_TRUE(outcome.refusals.empty());
