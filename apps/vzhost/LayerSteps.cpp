@@ -14,6 +14,8 @@
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
 
+#include "standin/document/HostUndoEvent.h"
+
 #include <cmath>
 #include <optional>
 
@@ -58,7 +60,15 @@ void ScenarioPlayer::RenameLayer(HostObject* layer, const std::string& name) {
 nlohmann::json ScenarioPlayer::SetLayer(const nlohmann::json& step) {
     const std::string name = Text(step, "layer");
     const std::optional<int16_t> type = Has(step, "type") ? std::optional(LayerTypeOf(step)) : std::nullopt;
-    HostObject* layer = LayerNamed(fApp.Doc(), name);
+    // As the user's change in the layer settings: one undo event, which takes back the settings of a layer
+    // that was there and removes one the step made.
+    Standin::Document& document = fApp.Doc();
+    const Standin::HostUndoEvent event(document, "Layer Settings");
+    if (HostObject* existing = document.Find(TXString(name));
+        existing && existing->kind == ObjectKinds::Layer)
+        document.KeepBeforeChange(existing);
+    HostObject* layer = LayerNamed(document, name);
+    document.RecordUndo(Standin::UndoRecordKind::AfterSwap, layer);
     if (Has(step, "scale")) {
         const double scale = NumberOf(step["scale"], "scale");
         if (!(scale > 0) || !std::isfinite(scale))
