@@ -122,6 +122,11 @@ int PaneOrder(const std::string& parameter) {
                                      : found - kOrder.begin());
 }
 
+// The sizes the material lists and the shapes show, entered after both.
+bool IsSize(const std::string& parameter) {
+    return PaneOrder(parameter) > PaneOrder("");
+}
+
 struct FamilyTypeFields {
     HostObject* format;
     int16_t first; // the type's name field; abbreviation, class, family and calculation method follow
@@ -280,6 +285,20 @@ Json ScenarioPlayer::SetDefaults(const Json& step) {
                                             ? FlowTyped(step["flow"])
                                             : ValueText(value, "values." + parameter));
     std::ranges::stable_sort(entered, {}, [](const auto& entry) { return PaneOrder(entry.first); });
+    // A material given with its sizes takes them together: the sizes stand in the record when the material is
+    // chosen, so that it moves none of them to its nearest size with an alert the step did not ask for. The
+    // pane then checks each size as it is entered.
+    if (values.contains("Material")) {
+        Json sizes = Json::object();
+        for (const auto& [parameter, value] : values.items())
+            if (IsSize(parameter))
+                sizes[parameter] = value;
+        if (!sizes.empty()) {
+            HostObject* format = document.ParametricFormat(type);
+            document.KeepBeforeChange(format);
+            SetValues(format, sizes);
+        }
+    }
     EnterDefaults(type, entered);
     return {{"defaults", discipline.universalName}, {"values", values}};
 }

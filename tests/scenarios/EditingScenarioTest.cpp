@@ -39,6 +39,7 @@ TEST_F(EditingScenario, PrintsWhatTheReadmeShows) {
     ASSERT_GE(events.size(), 3u);
     EXPECT_THAT(std::vector<std::string>(events.end() - 3, events.end()),
                 ElementsAre("Drag", "Drag", "Apply Slope..."));
+    ExpectPageShowsEveryAlert("docs/scenarios/editing.md");
 }
 
 TEST_F(EditingScenario, ADragOfALineAMenuIdOfNoItemAndACancelledDragChangeNoRun) {

@@ -34,6 +34,7 @@ TEST_F(SelectSimilarScenario, PrintsWhatTheReadmeShows) {
             events.push_back(event["name"]);
     EXPECT_THAT(events, ElementsAre("QV_SelectSimilar", "QV_SelectSimilar", "QV_SelectSimilar",
                                     "QV_SelectSimilar", "Select Similar", "Select Similar"));
+    ExpectPageShowsEveryAlert("docs/scenarios/select-similar.md");
 }
 
 TEST_F(SelectSimilarScenario, WithNothingSelectedTheHostSelectsNothing) {

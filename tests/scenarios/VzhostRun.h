@@ -97,8 +97,7 @@ protected:
     }
 
     // The console blocks of the page, each after its introduction, as the run printed them; and no alert the
-    // run showed that the page does not show, which a reader would meet unwarned (a question the scenario
-    // answers, such as the drawing's unit system, is the scenario's to ask).
+    // run showed that the page does not show.
     void ExpectPageBlocks(const std::string& page, std::initializer_list<const char*> introductions) {
         for (const char* introduction : introductions) {
             SCOPED_TRACE(introduction);
@@ -108,6 +107,12 @@ protected:
             ASSERT_FALSE(text.empty());
             EXPECT_THAT(console, ::testing::HasSubstr(text));
         }
+        ExpectPageShowsEveryAlert(page);
+    }
+
+    // Every alert the run showed is shown on its page, which a reader would otherwise meet unwarned (a
+    // question the scenario answers, such as the drawing's unit system, is the scenario's to ask).
+    void ExpectPageShowsEveryAlert(const std::string& page) const {
         const std::string shown = DocText(page);
         std::istringstream lines(console);
         for (std::string line; std::getline(lines, line);)
