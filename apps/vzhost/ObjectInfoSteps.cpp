@@ -17,6 +17,8 @@
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
 
+#include "definitions/PipeData.h"
+
 #include <algorithm>
 
 namespace VzHost {
@@ -115,6 +117,19 @@ std::string Refusal(const Standin::Application& app, size_t from, const Standin:
     return reason;
 }
 
+// A size of defaults whose material is still the placeholder "---", the first of the list, which a new
+// drawing's defaults (naming none yet) take: that material lists no size, so its pop-up offers none.
+bool PlaceholderMaterialOffersNothing(const HostObject* format, const Standin::ObjectInfoRow& row) {
+    const int16_t field = Standin::Document::FieldIndex(format, "Material");
+    if (row.Record().fType != kWidgetPopUp || !row.Choices().empty() || field < 0)
+        return false;
+    const TXString material = Standin::Document::FieldValue(format, field).value_or(TXString());
+    return material.IsEmpty() || material == PipeData::kPlaceholderName;
+}
+
+constexpr const char* kPlaceholderMaterialRefusal = "the defaults' material is the placeholder \"---\", "
+                                                    "which lists no sizes: set \"Material\" in the same step";
+
 // The text typed for a stored value: a length in millimetres and an angle in degrees carry their mark, so
 // that the document's units do not change them.
 TXString Typed(const Standin::ObjectInfoRow& row, const TXString& stored) {
@@ -160,7 +175,9 @@ void ScenarioPlayer::EnterDefaults(const TXString& type,
             taken = pane.TypeText(id, Typed(*row, value));
         const TXString after = Standin::Document::FieldValue(format, field).value_or(TXString());
         if (!taken || (after == before && value != before && fApp.Alerts().size() > alerts)) {
-            const std::string reason = Refusal(fApp, alerts, pane, *row);
+            const std::string reason = PlaceholderMaterialOffersNothing(format, *row)
+                                           ? kPlaceholderMaterialRefusal
+                                           : Refusal(fApp, alerts, pane, *row);
             pane.Hide();
             throw ScenarioError("values: " + Quoted(parameter) + " of the defaults of " +
                                 Quoted(type.GetStdString()) + " refused " + Quoted(value.GetStdString()) +

@@ -29,8 +29,10 @@
 #include "StepValues.h"
 #include "Suggestions.h"
 
+#include "definitions/PipeData.h"
 #include "standin/dialogs/DialogUser.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -132,6 +134,18 @@ std::optional<std::string> HotSpotTip(const Standin::ToolSession& session) {
     return std::nullopt;
 }
 
+// A new drawing's tools draw in the placeholder material, the first of every list, until the defaults
+// (set-defaults) give them one: that material lists no size, so a component drawn in it has none a user chose.
+constexpr const char* kInPlaceholderMaterial =
+    ", drawn in the placeholder material \"---\" (set-defaults gives the tool its material)";
+
+bool DrawnInPlaceholderMaterial(const std::vector<HostObject*>& made) {
+    return std::ranges::any_of(made, [](const HostObject* object) {
+        return object->kind == ObjectKinds::Parametric &&
+               Parameter(object, "Material") == PipeData::kPlaceholderName;
+    });
+}
+
 } // namespace
 
 Json ScenarioPlayer::UseTool(const Json& step) {
@@ -202,14 +216,25 @@ Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number
         throw ScenarioError("run " + std::to_string(number) + ": " + std::to_string(unasked) + " of its " +
                             std::to_string(answers.size()) + " answers found no question to answer");
 
-    const Json created = NameCreated(made, ArrayOr(run, "names"), "the run");
-    const size_t dialogs = fApp.Dialogs().Shown().size() - dialogsBefore;
     const std::optional<std::string> stoppedBy = UnansweredQuestion(fApp.Dialogs().Shown(), dialogsBefore);
     const std::string ended = cancel      ? "cancelled"
                               : stoppedBy ? "stopped by the unanswered question \"" + *stoppedBy + "\""
                                           : "completed";
+    Json created;
+    try {
+        created = NameCreated(made, ArrayOr(run, "names"), "the run");
+    } catch (const ScenarioError& error) {
+        // A run that a question stopped made fewer objects than its names expect: the question is the cause.
+        if (!stoppedBy)
+            throw;
+        throw ScenarioError("run " + std::to_string(number) + " " + ended +
+                            " (an answer in its \"answers\" answers it): " + error.what());
+    }
+    const size_t dialogs = fApp.Dialogs().Shown().size() - dialogsBefore;
+    const bool placeholderMaterial = DrawnInPlaceholderMaterial(TopObjectsMade(fApp.Doc(), made));
     fConsole << "tool " << tool << " run " << number << ": " << points.size() << " points, " << ended << ", "
-             << created.size() << " objects created, " << dialogs << " questions asked\n";
+             << created.size() << " objects created, " << dialogs << " questions asked"
+             << (placeholderMaterial ? kInPlaceholderMaterial : "") << "\n";
     if (startTip)
         fConsole << "  started on the hot spot \"" << *startTip << "\"\n";
     if (endTip)
@@ -222,6 +247,8 @@ Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number
                    {"hover", hovers}};
     if (stoppedBy)
         report["stoppedBy"] = *stoppedBy;
+    if (placeholderMaterial)
+        report["placeholderMaterial"] = true;
     if (startTip)
         report["hotSpot"] = *startTip;
     if (endTip)

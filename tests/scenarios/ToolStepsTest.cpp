@@ -186,4 +186,46 @@ TEST_F(ToolSteps, ARunStoppedByAnUnansweredQuestionNamesItInItsLine) {
     EXPECT_EQ(Read(out / "run" / "report.json")["steps"][0]["runs"][1]["stoppedBy"], "Elbow radius");
 }
 
+// A stopped run made fewer objects than its names ask for: the scenario stops on the question, not only on
+// the count of names.
+TEST_F(ToolSteps, ARunStoppedByAnUnansweredQuestionNamesItEvenWhenItsNamesFindNothingToName) {
+    ASSERT_EQ(PlaySteps(R"({"step": "tool", "tool": "qf_DuctComponent Tool",
+                            "runs": [{"points": [[0, 0, 2800], [6000, 0, 2800]]},
+                                     {"points": [[6000, 0, 2800], [6000, 4000, 2800]], "names": ["Main-2"]}]})"),
+              1);
+    EXPECT_THAT(
+        console,
+        HasSubstr("step 1 (tool): runs[1]: run 2 stopped by the unanswered question \"Elbow radius\" (an "
+                  "answer in its \"answers\" answers it): names: 1 names for the 0 objects the "
+                  "run created"));
+}
+
+// A new drawing's tools start in the placeholder material "---", which lists no sizes: a run drawn in it says
+// so, and a size given to the defaults without a material is refused for that reason. Given with its
+// material, the size is taken and the next run is drawn in that material.
+TEST_F(ToolSteps, AFirstDuctInANewDrawingNamesThePlaceholderMaterialItIsDrawnIn) {
+    const std::string duct = R"({"step": "tool", "tool": "qf_DuctComponent Tool",
+                                 "runs": [{"points": [[0, 0, 2800], [6000, 0, 2800]]}]})";
+    ASSERT_EQ(PlaySteps(duct), 0) << console;
+    EXPECT_THAT(console,
+                HasSubstr("tool qf_DuctComponent Tool run 1: 2 points, completed, 1 objects created, 0 "
+                          "questions asked, drawn in the placeholder material \"---\" (set-defaults "
+                          "gives the tool its material)\n"));
+    EXPECT_EQ(Read(out / "run" / "report.json")["steps"][0]["runs"][0]["placeholderMaterial"], true);
+
+    ASSERT_EQ(PlaySteps(R"({"step": "set-defaults", "discipline": "duct", "values": {"Width": "300"}})"), 1);
+    EXPECT_THAT(console,
+                HasSubstr("values: \"Width\" of the defaults of \"QV_DuctComponent\" refused \"300\": "
+                          "the defaults' material is the placeholder \"---\", which lists no sizes: set "
+                          "\"Material\" in the same step"));
+
+    ASSERT_EQ(PlaySteps(R"({"step": "set-defaults", "discipline": "duct", "values":
+                             {"Material": "Galvanised rectangular duct", "Shape": "1", "Width": "300"}}, )" +
+                        duct),
+              0)
+        << console;
+    EXPECT_THAT(console, HasSubstr("run 1: 2 points, completed, 1 objects created, 0 questions asked\n"));
+    EXPECT_FALSE(Read(out / "run" / "report.json")["steps"][1]["runs"][0].contains("placeholderMaterial"));
+}
+
 } // namespace
