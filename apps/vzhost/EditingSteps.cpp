@@ -243,9 +243,12 @@ Json ScenarioPlayer::ReportPlacements(const std::vector<HostObject*>& objects, c
             continue;
         const std::string label = ShownName(object);
         const PlanPlacement placement = PlacementOf(fApp, object);
-        fConsole << "  " << verb << " " << label << edit << ": now at (" << placement.at.x << ", "
-                 << placement.at.y << "), turned " << placement.turn << " degrees"
-                 << (placement.mirrored ? ", mirrored" : "") << "\n";
+        // The place at the drawing's precision, as the host writes numbers: a turn's rounding (6.12323e-14)
+        // reads 0.
+        fConsole << "  " << verb << " " << label << edit << ": now at ("
+                 << fApp.SDK().NumberToText(placement.at.x).GetStdString() << ", "
+                 << fApp.SDK().NumberToText(placement.at.y).GetStdString() << "), turned " << placement.turn
+                 << " degrees" << (placement.mirrored ? ", mirrored" : "") << "\n";
         placed.push_back({{"object", label},
                           {"offset", {placement.at.x, placement.at.y}},
                           {"rotation", placement.turn},

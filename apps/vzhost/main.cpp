@@ -13,11 +13,14 @@
 #include "standin/drawing_files/JsonText.h"
 #include "standin/files/WholeFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -59,10 +62,26 @@ std::optional<std::string> DrawingProblem(const fs::path& drawing, const VzHost:
     if (drawing.empty() || fs::is_regular_file(drawing, error))
         return std::nullopt;
     const std::string named = options.drawing.empty() ? "the scenario's document" : "--open";
-    const std::string path = fs::absolute(drawing, error).string();
+    const std::string path = fs::absolute(drawing, error).lexically_normal().string();
     if (fs::is_directory(drawing, error))
         return "the drawing to open " + path + " (" + named + ") is a folder, not a drawing file";
     return "the drawing to open " + path + " (" + named + ") does not exist";
+}
+
+// "; did you mean "demo.json"?" for a scenario that is not there: the nearest names of the scenario files
+// (".json") in the folder it was looked for in, as for a misspelt step.
+std::string NearestScenario(const fs::path& scenario) {
+    std::error_code error;
+    if (fs::exists(scenario, error))
+        return {};
+    std::vector<std::string> files;
+    for (fs::directory_iterator entry(scenario.parent_path().empty() ? "." : scenario.parent_path(), error),
+         end;
+         !error && entry != end; entry.increment(error))
+        if (entry->path().extension() == ".json" && entry->is_regular_file(error))
+            files.push_back(entry->path().filename().string());
+    std::ranges::sort(files);
+    return VzHost::DidYouMean(scenario.filename().string(), files);
 }
 
 int Run(const VzHost::Options& options) {
@@ -70,7 +89,7 @@ int Run(const VzHost::Options& options) {
     if (!file) {
         const int reason = errno;
         std::cerr << "vzhost: cannot read scenario " << fs::absolute(options.scenario).string() << " ("
-                  << std::strerror(reason) << ")\n";
+                  << std::strerror(reason) << ")" << NearestScenario(options.scenario) << "\n";
         return 1;
     }
     nlohmann::json scenario;

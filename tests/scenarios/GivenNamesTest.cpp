@@ -38,7 +38,7 @@ TEST_F(GivenNames, HoldWhileTheirObjectsExist) {
          kPlaceDiffuser + R"({ "step": "undo" }, )" + kPlaceDiffuser +
              R"({ "step": "rotate", "objects": ["Diffuser-1"], "angle": 90 })",
          {"undo \"Create Air terminal\"\n  recorded (3): Diffuser-1,",
-          "rotated Diffuser-1 by 90 degrees about (0, 0): now at (6.12323e-14, 1000)"}},
+          "rotated Diffuser-1 by 90 degrees about (0, 0): now at (0, 1000), turned 90 degrees"}},
         {"an object whose deletion was undone comes back with its name",
          kPlaceDiffuser + R"({ "step": "delete", "objects": ["Diffuser-1"] }, { "step": "undo" },
             { "step": "rotate", "objects": ["Diffuser-1"], "angle": 90 })",

@@ -73,6 +73,10 @@ TEST_F(ScenarioMistakes, ARunSaysWhereItWroteOrThatItSavedNothing) {
          "vzhost: wrote " + (start / "out" / "mine" / "report.json").string() + ", drawing.json, names.json"},
         {"a scenario the folder does not hold", "run my.json --out out/mine", 1,
          "vzhost: cannot read scenario " + (start / "my.json").string() + " (No such file or directory)\n"},
+        {"a misspelt scenario, named with the nearest scenario of its folder", "run mien.json --out out/mine",
+         1,
+         "vzhost: cannot read scenario " + (start / "mien.json").string() +
+             " (No such file or directory); did you mean \"mine.json\"?\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -83,6 +87,19 @@ TEST_F(ScenarioMistakes, ARunSaysWhereItWroteOrThatItSavedNothing) {
         EXPECT_TRUE(fs::is_regular_file(start / "out" / "mine" / file)) << file;
     EXPECT_EQ(Vzhost("run mine.json", start), 0);
     EXPECT_THAT(console, Not(HasSubstr("wrote"))) << console;
+}
+
+// The annotation scenario plays on the demo's drawing: played without --open before the demo ran, it names
+// the drawing it opens, the demo's, where the checkout keeps it.
+TEST_F(ScenarioMistakes, AScenarioPlayedWithoutTheDrawingItOpensNamesThatDrawing) {
+    const fs::path checkout = out / "checkout";
+    fs::create_directories(checkout / "scenarios");
+    fs::copy_file(fs::path(ZERUZID_SOURCE_DIR) / "scenarios" / "annotation.json",
+                  checkout / "scenarios" / "annotation.json");
+    EXPECT_EQ(Vzhost("run scenarios/annotation.json --out out/annotation", checkout), 1);
+    EXPECT_THAT(console, HasSubstr("vzhost: scenarios/annotation.json: the drawing to open " +
+                                   (checkout / "out" / "demo" / "drawing.json").string() +
+                                   " (the scenario's document) does not exist\n"));
 }
 
 // `vzhost help` names every file --out gets, on the option's line.
