@@ -135,7 +135,8 @@ std::optional<std::string> HotSpotTip(const Standin::ToolSession& session) {
 }
 
 // A new drawing's tools draw in the placeholder material, the first of every list, until the defaults
-// (set-defaults) give them one: that material lists no size, so a component drawn in it has none a user chose.
+// (set-defaults) give them one: that material lists no size, so a component drawn in it has none a user
+// chose.
 constexpr const char* kInPlaceholderMaterial =
     ", drawn in the placeholder material \"---\" (set-defaults gives the tool its material)";
 
