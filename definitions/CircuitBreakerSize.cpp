@@ -2,6 +2,7 @@
 
 #include "definitions/ContentFolder.h"
 #include "definitions/TableFile.h"
+#include "frame/ParameterLimits.h"
 
 namespace MEP::Electrical {
 
@@ -10,27 +11,23 @@ namespace {
 namespace TableFile = VWFC::Definitions::TableFile;
 using VWFC::Definitions::ContentFolder::kElectricalTables;
 
-std::optional<sCircuitBreakerSize> ReadSize(const TXStringArray& line) {
-    TableFile::Fields fields(line);
+std::optional<sCircuitBreakerSize> ReadSize(TableFile::Fields& fields) {
+    using VWFC::PluginSupport::FieldLimits::kBreakerCurrent;
     sCircuitBreakerSize size;
-    size.index = fields.Integer(0);
+    size.index = TableFile::ReadIndex(fields);
     size.value = fields.Real(1);
-    if (fields.AllNumbers() && size.index != -1 && size.value > 0.0)
-        return size;
-    return std::nullopt;
+    fields.Within(1, size.value, kBreakerCurrent.least, kBreakerCurrent.greatest, true);
+    return size;
 }
 
 TableFile::Record WriteSize(const sCircuitBreakerSize& size) {
     return TableFile::Record().Integer(size.index).Real(size.value);
 }
 
-const TableFile::Table<sCircuitBreakerSize> kTable{kElectricalTables,
-                                                   sCircuitBreakerSize::kFileName,
-                                                   "Index;Value",
-                                                   2,
-                                                   TableFile::FieldCount::Exactly,
-                                                   ReadSize,
-                                                   WriteSize};
+const TableFile::Table<sCircuitBreakerSize> kTable{
+    {kElectricalTables, sCircuitBreakerSize::kFileName, "Index;Value", 2, TableFile::FieldCount::Exactly},
+    ReadSize,
+    WriteSize};
 
 } // namespace
 
@@ -40,6 +37,10 @@ std::vector<sCircuitBreakerSize> sCircuitBreakerSize::Get() {
 
 bool sCircuitBreakerSize::Set(const std::vector<sCircuitBreakerSize>& sizes) {
     return TableFile::Write(kTable, sizes);
+}
+
+int32_t sCircuitBreakerSize::HighestIndexInFile() {
+    return TableFile::HighestIndex(kTable.layout);
 }
 
 } // namespace MEP::Electrical

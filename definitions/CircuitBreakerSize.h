@@ -9,6 +9,8 @@ namespace MEP::Electrical {
 struct sCircuitBreakerSize {
     // In the electrical folder of the user's content.
     static constexpr const char* kFileName = "Circuit breakers.csv";
+    // The greatest index a line of the file holds, read or not; 0 for none. A new row's index lies above it.
+    static int32_t HighestIndexInFile();
 
     int32_t index = -1;
     double value = 0.0; // amperes

@@ -17,17 +17,18 @@ namespace {
 namespace TableFile = VWFC::Definitions::TableFile;
 using VWFC::Definitions::ContentFolder::kElectricalTables;
 
-std::optional<sDemandFactor> ReadFactor(const TXStringArray& line) {
-    TableFile::Fields fields(line);
+// The additional load is no part of a panel's sums: a row whose load lies out of range keeps its factor,
+// and the load is named by RowsOutOfRange.
+std::optional<sDemandFactor> ReadFactor(TableFile::Fields& fields) {
     sDemandFactor factor;
-    factor.index = fields.Integer(0);
-    factor.name = fields.Text(1);
+    factor.index = TableFile::ReadIndex(fields);
+    factor.name = TableFile::ReadName(fields, 1);
     factor.factor = fields.Real(2);
     factor.additionalLoad = fields.Real(3);
-    if (fields.AllNumbers() && factor.index != -1 && !factor.name.IsEmpty() &&
-        sDemandFactor::InRange(factor.factor) && sDemandFactor::LoadInRange(factor.additionalLoad))
-        return factor;
-    return std::nullopt;
+    fields.Within(2, factor.factor, sDemandFactor::kLowestFactor, sDemandFactor::kHighestFactor);
+    using VWFC::PluginSupport::FieldLimits::kAdditionalLoad;
+    fields.NoteOutside(3, factor.additionalLoad, kAdditionalLoad.least, kAdditionalLoad.greatest);
+    return factor;
 }
 
 // The column's label, the text found in it and its range, for a number out of range.
@@ -44,11 +45,9 @@ TableFile::Record WriteFactor(const sDemandFactor& factor) {
         .Real(factor.additionalLoad);
 }
 
-const TableFile::Table<sDemandFactor> kDemandFactorTable{kElectricalTables,
-                                                         sDemandFactor::kFileName,
-                                                         "Index;Name;Demand factor;Additional load",
-                                                         4,
-                                                         TableFile::FieldCount::Exactly,
+const TableFile::Table<sDemandFactor> kDemandFactorTable{{kElectricalTables, sDemandFactor::kFileName,
+                                                          "Index;Name;Demand factor;Additional load", 4,
+                                                          TableFile::FieldCount::Exactly},
                                                          ReadFactor,
                                                          WriteFactor};
 
@@ -66,10 +65,14 @@ bool sDemandFactor::LoadInRange(double additionalLoad) {
 std::vector<sDemandFactor::sOutOfRange> sDemandFactor::RowsOutOfRange() {
     using VWFC::PluginSupport::FieldLimits::kAdditionalLoad;
     std::vector<sOutOfRange> rows;
-    for (const TXStringArray& line : TableFile::DataLines(kElectricalTables, kFileName)) {
-        if (!TableFile::Fits(line, kDemandFactorTable.fieldCount, kDemandFactorTable.rule))
+    const TableFile::Contents contents = TableFile::Load(kDemandFactorTable.layout);
+    if (contents.Refusal())
+        return rows;
+    for (std::size_t i = contents.FirstData(); i < contents.records.records.size(); ++i) {
+        const VWFC::Definitions::TableLines::Record& record = contents.records.records[i];
+        if (!contents.Fits(record, kDemandFactorTable.layout))
             continue;
-        TableFile::Fields fields(line);
+        TableFile::Fields fields = contents.FieldsOf(record, kDemandFactorTable.layout);
         const int32_t index = fields.Integer(0);
         const double factor = fields.Real(2);
         const double load = fields.Real(3);
@@ -111,7 +114,10 @@ void sDemandFactor::TellOutOfRangeOnce(const std::vector<sOutOfRange>& values) {
     TXString folder;
     Explorer::GetFolderPath(VWFC::Definitions::ContentFolder::kSpecifier,
                             VWFC::Definitions::ContentFolder::kUserFolder, kElectricalTables, folder);
-    std::vector<TXStringArray> lines = TableFile::DataLines(kElectricalTables, kFileName);
+    std::vector<TXStringArray> lines;
+    for (const VWFC::Definitions::TableLines::Record& record :
+         TableFile::Load(kDemandFactorTable.layout).records.records)
+        lines.push_back(record.cells);
     if (folder != file.folder || lines != file.lines)
         file = {folder, std::move(lines), {}};
     std::vector<sOutOfRange> untold;
@@ -124,8 +130,8 @@ void sDemandFactor::TellOutOfRangeOnce(const std::vector<sOutOfRange>& values) {
     TellOutOfRange(untold);
 }
 
-std::vector<sDemandFactor> sDemandFactor::GetFactors() {
-    return TableFile::Read(kDemandFactorTable);
+std::vector<sDemandFactor> sDemandFactor::GetFactors(bool tellUnread) {
+    return TableFile::Read(kDemandFactorTable, nullptr, tellUnread);
 }
 
 bool sDemandFactor::SetFactors(const std::vector<sDemandFactor>& factors) {
@@ -137,6 +143,10 @@ sDemandFactor sDemandFactor::GetFactor(const unsigned long& index,
     if (factors.empty())
         return VWFC::Definitions::FindByIndex(index, GetFactors());
     return VWFC::Definitions::FindByIndex(index, factors);
+}
+
+int32_t sDemandFactor::HighestIndexInFile() {
+    return TableFile::HighestIndex(kDemandFactorTable.layout);
 }
 
 } // namespace MEP::Electrical

@@ -11,6 +11,8 @@ namespace MEP::Electrical {
 struct sDemandFactor {
     // In the electrical folder of the user's content.
     static constexpr const char* kFileName = "Demand factors.csv";
+    // The greatest index a line of the file holds, read or not; 0 for none. A new row's index lies above it.
+    static int32_t HighestIndexInFile();
 
     // The factors a table holds, in percent. Below 0 a load would lower its panel's sums. Above, a factor
     // weighs the connected load and is applied again at every panel a load passes on its way up: the
@@ -34,7 +36,9 @@ struct sDemandFactor {
     // The lines with an index other than -1, a name, a factor and an additional load in range, in file order.
     // A line left out stays in the file when the table is written, and a classification referring to its
     // index counts at 100 %, as one referring to no factor.
-    static std::vector<sDemandFactor> GetFactors();
+    // The lines it leaves out are told once (TableFile::TellOnce) unless tellUnread is false, for a caller
+    // that names them itself.
+    static std::vector<sDemandFactor> GetFactors(bool tellUnread = true);
     // A value of a line that GetFactors leaves out for being out of range: the line's index, and the line
     // named by its index and name with the value found and the range
     // ("Index 4, Low: Additional load -1e308 found, from 0 to 1000000000").

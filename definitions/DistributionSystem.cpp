@@ -14,19 +14,16 @@ namespace {
 namespace TableFile = VWFC::Definitions::TableFile;
 using VWFC::Definitions::ContentFolder::kElectricalTables;
 
-std::optional<sDistributionSystem> ReadSystem(const TXStringArray& line) {
-    TableFile::Fields fields(line);
+std::optional<sDistributionSystem> ReadSystem(TableFile::Fields& fields) {
     sDistributionSystem system;
-    system.index = fields.Integer(0);
-    system.name = fields.Text(1);
+    system.index = TableFile::ReadIndex(fields);
+    system.name = TableFile::ReadName(fields, 1);
     system.phase = ePhase(fields.Integer(2));
     system.phaseConfiguration = ePhaseConfiguration(fields.Integer(3));
     system.numWires = fields.Integer(4);
     system.lineToLine = fields.Integer(5);
     system.lineToGround = fields.Integer(6);
-    if (fields.AllNumbers() && system.index != -1 && !system.name.IsEmpty())
-        return system;
-    return std::nullopt;
+    return system;
 }
 
 TableFile::Record WriteSystem(const sDistributionSystem& system) {
@@ -41,11 +38,8 @@ TableFile::Record WriteSystem(const sDistributionSystem& system) {
 }
 
 const TableFile::Table<sDistributionSystem> kDistributionSystemTable{
-    kElectricalTables,
-    sDistributionSystem::kFileName,
-    "Index;Name;Phase;PhaseConfiguration;NumWires;LToL;LToG",
-    7,
-    TableFile::FieldCount::AtLeast,
+    {kElectricalTables, sDistributionSystem::kFileName,
+     "Index;Name;Phase;PhaseConfiguration;NumWires;LToL;LToG", 7, TableFile::FieldCount::AtLeast},
     ReadSystem,
     WriteSystem};
 
@@ -56,7 +50,7 @@ std::vector<sDistributionSystem> sDistributionSystem::Get() {
 }
 
 bool sDistributionSystem::Set(std::vector<sDistributionSystem>& systems) {
-    VWFC::Definitions::NumberNewIndexes(systems);
+    VWFC::Definitions::NumberNewIndexes(systems, HighestIndexInFile());
     return TableFile::Write(kDistributionSystemTable, systems);
 }
 
@@ -81,6 +75,10 @@ void sDistributionSystem::GetVoltages(std::vector<sVoltageDefinition>& lineToGro
     }
     std::stable_sort(lineToGround.begin(), lineToGround.end(), sVoltageDefinition::compareByValue);
     std::stable_sort(lineToLine.begin(), lineToLine.end(), sVoltageDefinition::compareByValue);
+}
+
+int32_t sDistributionSystem::HighestIndexInFile() {
+    return TableFile::HighestIndex(kDistributionSystemTable.layout);
 }
 
 } // namespace MEP::Electrical

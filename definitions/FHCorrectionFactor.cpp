@@ -3,21 +3,21 @@
 #include "definitions/ContentFolder.h"
 #include "definitions/TableFile.h"
 #include "definitions/TableIndexes.h"
+#include "frame/ParameterLimits.h"
 
 namespace VWFC::Definitions {
 
 namespace {
 
-std::optional<sFHCorrectionFactor> ReadFactor(const TXStringArray& line) {
-    TableFile::Fields fields(line);
+std::optional<sFHCorrectionFactor> ReadFactor(TableFile::Fields& fields) {
+    using PluginSupport::FieldLimits::kCorrectionFactor;
     sFHCorrectionFactor factor;
-    factor.index = fields.Integer(0);
-    factor.name = fields.Text(1);
+    factor.index = TableFile::ReadIndex(fields);
+    factor.name = TableFile::ReadName(fields, 1);
     factor.description = fields.Text(2);
     factor.factor = fields.Real(3);
-    if (fields.AllNumbers() && factor.index != -1 && !factor.name.IsEmpty() && factor.factor > 0)
-        return factor;
-    return std::nullopt;
+    fields.Within(3, factor.factor, kCorrectionFactor.least, kCorrectionFactor.greatest, true);
+    return factor;
 }
 
 TableFile::Record WriteFactor(const sFHCorrectionFactor& factor) {
@@ -28,13 +28,11 @@ TableFile::Record WriteFactor(const sFHCorrectionFactor& factor) {
         .Real(factor.factor);
 }
 
-const TableFile::Table<sFHCorrectionFactor> kTable{ContentFolder::kFloorHeating,
-                                                   sFHCorrectionFactor::kFileName,
-                                                   "Index;Name;Description;Factor",
-                                                   4,
-                                                   TableFile::FieldCount::AtLeast,
-                                                   ReadFactor,
-                                                   WriteFactor};
+const TableFile::Table<sFHCorrectionFactor> kTable{
+    {ContentFolder::kFloorHeating, sFHCorrectionFactor::kFileName, "Index;Name;Description;Factor", 4,
+     TableFile::FieldCount::AtLeast},
+    ReadFactor,
+    WriteFactor};
 
 } // namespace
 
@@ -43,13 +41,17 @@ std::vector<sFHCorrectionFactor> sFHCorrectionFactor::Get() {
 }
 
 bool sFHCorrectionFactor::Set(std::vector<sFHCorrectionFactor>& factors) {
-    NumberNewIndexes(factors);
+    NumberNewIndexes(factors, HighestIndexInFile());
     return TableFile::Write(kTable, factors);
 }
 
 sFHCorrectionFactor sFHCorrectionFactor::GetDefinition(unsigned long index,
                                                        const std::vector<sFHCorrectionFactor>& factors) {
     return FindByIndex(index, factors);
+}
+
+int32_t sFHCorrectionFactor::HighestIndexInFile() {
+    return TableFile::HighestIndex(kTable.layout);
 }
 
 } // namespace VWFC::Definitions

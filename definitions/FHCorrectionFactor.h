@@ -18,6 +18,8 @@ struct sFHCorrectionFactor {
 
     // The file's name in the floor-heating folder.
     static constexpr const char* kFileName = "CorrectionFactors.csv";
+    // The greatest index a line of the file holds, read or not; 0 for none. A new row's index lies above it.
+    static int32_t HighestIndexInFile();
 
     // The factors of the file in file order: lines with four fields or more whose index is not -1, whose
     // name is not empty and whose factor is a number above 0. Empty without the file.

@@ -2,6 +2,7 @@
 
 #include "definitions/ContentFolder.h"
 #include "definitions/FirstByName.h"
+#include "definitions/TableLines.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 #include "services/Explorer.h"
@@ -24,23 +25,25 @@ FHCapacities FloorHeatingCapacity::Get(const TXString& fileName) {
     // Line 1 is a title; line 2 holds the column values from its third field on.
     // A column whose value is not a number keeps no capacities.
     std::vector<std::optional<double>> columns;
-    if (lines.GetSize() > 1) {
-        const TXStringArray fields = lines[1].Split(u';');
-        for (std::size_t i = 2; i < fields.GetSize(); ++i) {
-            double column = 0;
-            columns.push_back(gSDK->TextToNumber(fields[i], column) ? std::optional(column) : std::nullopt);
+    const auto number = [](const TXString& cell, double& value) {
+        return gSDK->TextToNumber(TableLines::NumberText(cell), value);
+    };
+    for (const TableLines::Record& record : TableLines::Read(lines, 1).records) {
+        const TXStringArray& fields = record.cells;
+        if (record.line == 1) {
+            for (std::size_t i = 2; i < fields.GetSize(); ++i) {
+                double column = 0;
+                columns.push_back(number(fields[i], column) ? std::optional(column) : std::nullopt);
+            }
         }
-    }
-    for (std::size_t line = 2; line < lines.GetSize(); ++line) {
-        const TXStringArray fields = lines[line].Split(u';');
         double first = 0;
         double second = 0;
-        if (fields.GetSize() < 3 || !gSDK->TextToNumber(fields[0], first) ||
-            !gSDK->TextToNumber(fields[1], second))
+        if (record.line < 2 || fields.GetSize() < 3 || !number(fields[0], first) ||
+            !number(fields[1], second))
             continue;
         for (std::size_t i = 2; i < fields.GetSize() && i - 2 < columns.size(); ++i) {
             double capacity = 0;
-            if (columns[i - 2] && gSDK->TextToNumber(fields[i], capacity) && capacity > 0)
+            if (columns[i - 2] && number(fields[i], capacity) && capacity > 0)
                 capacities[{first, second, *columns[i - 2]}] = capacity;
         }
     }

@@ -53,7 +53,8 @@ void AppendRow(VWRecordFormatObj& format, const sFluidData& row) {
     format.AddParamReal(name, row.density, true);
 }
 
-// The fields of a row's viscosity and density, after its first field, with their limits and labels.
+// The fields of a row's temperature, viscosity and density, after its first field, with their limits and
+// labels.
 struct LimitedField {
     int16_t offset;
     double sFluidData::*value;
@@ -61,6 +62,7 @@ struct LimitedField {
     const char* label;
 };
 const LimitedField kLimitedFields[] = {
+    {1, &sFluidData::temperature, VWFC::PluginSupport::FieldLimits::kFluidTemperature, "param_Temperature"},
     {2, &sFluidData::viscosity, VWFC::PluginSupport::FieldLimits::kDynamicViscosity,
      "param_DynamicViscosity"},
     {3, &sFluidData::density, VWFC::PluginSupport::FieldLimits::kDensity, "param_Density"},

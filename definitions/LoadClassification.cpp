@@ -11,16 +11,13 @@ namespace {
 namespace TableFile = VWFC::Definitions::TableFile;
 using VWFC::Definitions::ContentFolder::kElectricalTables;
 
-std::optional<sLoadClassification> ReadClassification(const TXStringArray& line) {
-    TableFile::Fields fields(line);
+std::optional<sLoadClassification> ReadClassification(TableFile::Fields& fields) {
     sLoadClassification classification;
-    classification.index = fields.Integer(0);
-    classification.name = fields.Text(1);
+    classification.index = TableFile::ReadIndex(fields);
+    classification.name = TableFile::ReadName(fields, 1);
     classification.demandFactor = fields.Integer(2);
     classification.type = eLoadClassType(fields.Integer(3));
-    if (fields.AllNumbers() && classification.index != -1 && !classification.name.IsEmpty())
-        return classification;
-    return std::nullopt;
+    return classification;
 }
 
 TableFile::Record WriteClassification(const sLoadClassification& classification) {
@@ -31,13 +28,11 @@ TableFile::Record WriteClassification(const sLoadClassification& classification)
         .Integer(classification.type);
 }
 
-const TableFile::Table<sLoadClassification> kLoadClassificationTable{kElectricalTables,
-                                                                     sLoadClassification::kFileName,
-                                                                     "Index;Name;Demand factor;Type",
-                                                                     4,
-                                                                     TableFile::FieldCount::Exactly,
-                                                                     ReadClassification,
-                                                                     WriteClassification};
+const TableFile::Table<sLoadClassification> kLoadClassificationTable{
+    {kElectricalTables, sLoadClassification::kFileName, "Index;Name;Demand factor;Type", 4,
+     TableFile::FieldCount::Exactly},
+    ReadClassification,
+    WriteClassification};
 
 } // namespace
 
@@ -46,7 +41,7 @@ std::vector<sLoadClassification> sLoadClassification::GetLoadClassifications() {
 }
 
 bool sLoadClassification::SetLoadClassifications(std::vector<sLoadClassification>& classifications) {
-    VWFC::Definitions::NumberNewIndexes(classifications);
+    VWFC::Definitions::NumberNewIndexes(classifications, HighestIndexInFile());
     return TableFile::Write(kLoadClassificationTable, classifications);
 }
 
@@ -63,6 +58,10 @@ sDemandFactor sLoadClassification::GetFactor(const std::vector<sDemandFactor>& f
         if (factor.index == demandFactor)
             return factor;
     return {};
+}
+
+int32_t sLoadClassification::HighestIndexInFile() {
+    return TableFile::HighestIndex(kLoadClassificationTable.layout);
 }
 
 } // namespace MEP::Electrical

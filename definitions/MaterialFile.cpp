@@ -1,12 +1,16 @@
 #include "definitions/MaterialFile.h"
 
+#include "definitions/TableLines.h"
 #include "definitions/TableText.h"
 #include "host/ISDK.h"
+#include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <span>
+#include <unordered_set>
 
 namespace MaterialFile {
 
@@ -16,31 +20,49 @@ constexpr const char* kRoughness = "Roughness";
 constexpr const char* kHeader =
     "Article;Nominal;Outer;Inner;Thickness;MaxLength;UseAsWidth;UseAsHeight;UseInLists;UseForSizing";
 
+// The columns of the three row layouts, by the number of cells.
+constexpr const char* kColumns5[] = {"Article", "Nominal", "Outer", "Thickness", "MaxLength"};
+constexpr const char* kColumns9[] = {"Article",    "Nominal",     "Outer",      "Thickness",   "MaxLength",
+                                     "UseAsWidth", "UseAsHeight", "UseInLists", "UseForSizing"};
+constexpr const char* kColumns10[] = {"Article",   "Nominal",    "Outer",       "Inner",      "Thickness",
+                                      "MaxLength", "UseAsWidth", "UseAsHeight", "UseInLists", "UseForSizing"};
+
 // The fields of one row, read by column: every number read must be a number (or empty, read as 0), and
-// the fields that the layout needs must not be empty.
+// the fields that the layout needs must not be empty. The first fault is the row's reason.
 class Row {
 public:
-    explicit Row(const TXStringArray& fields) : fFields(fields) {}
+    Row(const TXStringArray& fields, std::span<const char* const> names) : fFields(fields), fNames(names) {}
 
     TXString Text(std::size_t column) { return fFields[column]; }
     double Number(std::size_t column) {
         double value = 0;
-        const TXString& text = fFields[column];
-        if (!text.IsEmpty() && !gSDK->TextToNumber(text, value))
-            fValid = false;
+        const TXString text = VWFC::Definitions::TableLines::NumberText(fFields[column]);
+        if (!text.IsEmpty() && !gSDK->TextToNumber(text, value)) {
+            TXString reason = FillResourceText(GlobalText("Table_NotANumber"), Name(column));
+            reason.Replace("^1", fFields[column]);
+            Refuse(reason);
+        }
         return value;
     }
     bool Flag(std::size_t column) { return fFields[column] == "TRUE"; }
     void Require(std::initializer_list<std::size_t> columns) {
         for (std::size_t column : columns)
             if (fFields[column].IsEmpty())
-                fValid = false;
+                Refuse(FillResourceText(GlobalText("Table_CellEmpty"), Name(column)));
     }
-    bool Valid() const { return fValid; }
+    void Refuse(const TXString& reason) {
+        if (fReason.IsEmpty())
+            fReason = reason;
+    }
+    bool Valid() const { return fReason.IsEmpty(); }
+    const TXString& Reason() const { return fReason; }
 
 private:
+    TXString Name(std::size_t column) const { return column < fNames.size() ? fNames[column] : ""; }
+
     const TXStringArray& fFields;
-    bool fValid = true;
+    std::span<const char* const> fNames;
+    TXString fReason;
 };
 
 TXString FlagText(bool flag) {
@@ -72,17 +94,27 @@ bool IsPossibleRoughness(double roughness) {
 }
 
 // A size row rather than the header: its "Outer" field holds a number.
-bool IsSizeRow(const TXString& line) {
-    const TXStringArray fields = line.Split(u';');
+bool IsSizeRow(const TXStringArray& fields) {
     double outer = 0;
-    return fields.GetSize() > 2 && gSDK->TextToNumber(fields[2], outer);
+    return fields.GetSize() > 2 &&
+           gSDK->TextToNumber(VWFC::Definitions::TableLines::NumberText(fields[2]), outer);
 }
 
-} // namespace
+std::span<const char* const> ColumnsOf(std::size_t cells) {
+    switch (cells) {
+    case 5:
+        return kColumns5;
+    case 9:
+        return kColumns9;
+    case 10:
+        return kColumns10;
+    default:
+        return {};
+    }
+}
 
-std::optional<sMEPSize> ReadSize(const TXString& line) {
-    const TXStringArray fields = line.Split(u';');
-    Row row(fields);
+std::optional<sMEPSize> ReadSizeCells(const TXStringArray& fields, TXString* reason = nullptr) {
+    Row row(fields, ColumnsOf(fields.GetSize()));
     sMEPSize size;
     switch (fields.GetSize()) {
     case 5:
@@ -125,55 +157,87 @@ std::optional<sMEPSize> ReadSize(const TXString& line) {
             size.DeriveInner();
         break;
     default:
-        return std::nullopt;
+        row.Refuse(GlobalText("Material_CellCount"));
+        break;
     }
-    if (!row.Valid() || !IsPossible(size))
+    if (row.Valid() && !IsPossible(size))
+        row.Refuse(GlobalText("Material_Impossible"));
+    if (row.Valid())
+        return size;
+    if (reason)
+        *reason = row.Reason();
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<sMEPSize> ReadSize(const TXString& line) {
+    TXStringArray lines;
+    lines.Append(line);
+    const VWFC::Definitions::TableLines::Records records = VWFC::Definitions::TableLines::Read(lines);
+    if (records.records.size() != 1 || !records.records[0].closed)
         return std::nullopt;
-    return size;
+    return ReadSizeCells(records.records[0].cells);
 }
 
 TXString WriteSize(const sMEPSize& size) {
-    return size.article + ";" + size.nominal + ";" + TableText::Number(size.outer) + ";" +
-           TableText::Number(size.inner) + ";" + TableText::Number(size.thickness) + ";" +
-           TableText::Number(size.maxLength) + ";" + FlagText(size.useAsWidth) + ";" +
-           FlagText(size.useAsHeight) + ";" + FlagText(size.useInLists) + ";" + FlagText(size.useForSizing);
+    namespace TableLines = VWFC::Definitions::TableLines;
+    return TableLines::Cell(size.article, u';') + ";" + TableLines::Cell(size.nominal, u';') + ";" +
+           TableText::Number(size.outer) + ";" + TableText::Number(size.inner) + ";" +
+           TableText::Number(size.thickness) + ";" + TableText::Number(size.maxLength) + ";" +
+           FlagText(size.useAsWidth) + ";" + FlagText(size.useAsHeight) + ";" + FlagText(size.useInLists) +
+           ";" + FlagText(size.useForSizing);
 }
 
 std::optional<sMEPMaterial> Read(const TXString& name, const TXStringArray& lines,
                                  MEP::eDiscipline discipline, std::size_t* faultyLine,
-                                 std::vector<std::size_t>* repeatedLines) {
-    const auto refuse = [&](std::size_t index) -> std::optional<sMEPMaterial> {
+                                 std::vector<std::size_t>* repeatedLines, TXString* reason) {
+    namespace TableLines = VWFC::Definitions::TableLines;
+    const auto refuse = [&](std::size_t index, const TXString& why) -> std::optional<sMEPMaterial> {
         if (faultyLine)
             *faultyLine = index + 1;
+        if (reason)
+            *reason = why;
         return std::nullopt;
     };
+    const TableLines::Records records = TableLines::Read(lines);
+    // Letters lost on the way in would be written back lost.
+    if (records.undecodedLine)
+        return refuse(*records.undecodedLine, GlobalText("Table_NotUTF8"));
     sMEPMaterial material;
     material.name = name;
-    if (!lines.IsEmpty()) {
-        const TXStringArray fields = lines[0].Split(u';');
+    std::size_t first = 0;
+    if (!records.records.empty() && records.records[0].line == 0) {
+        const TXStringArray& fields = records.records[0].cells;
         if (fields.GetSize() >= 2) {
-            Row row(fields);
+            constexpr const char* kNames[] = {"", kRoughness};
+            Row row(fields, kNames);
             material.roughness = row.Number(1);
-            if (!row.Valid() || !IsPossibleRoughness(material.roughness))
-                return refuse(0);
+            if (row.Valid() && !IsPossibleRoughness(material.roughness))
+                row.Refuse(TXString(kRoughness) + " " +
+                           FillResourceText(GlobalText("Limits_Found"), fields[1]) + ", " +
+                           VWFC::PluginSupport::LimitsText(0, kMaxRoughness));
+            if (!row.Valid())
+                return refuse(0, row.Reason());
         }
+        first = 1;
     }
     // Line 2 is the header, unless it is a size.
-    const std::size_t firstSize = lines.GetSize() > 1 && IsSizeRow(lines[1]) ? 1 : 2;
-    for (std::size_t i = firstSize; i < lines.GetSize(); ++i) {
-        if (lines[i].IsEmpty())
-            continue;
-        std::optional<sMEPSize> size = ReadSize(lines[i]);
+    if (first < records.records.size() && records.records[first].line == 1 &&
+        !IsSizeRow(records.records[first].cells))
+        ++first;
+    std::unordered_set<TXString, HashNoCase, EqualToNoCase> nominals;
+    for (std::size_t i = first; i < records.records.size(); ++i) {
+        const TableLines::Record& record = records.records[i];
+        TXString why = GlobalText("Table_QuoteOpen");
+        std::optional<sMEPSize> size = record.closed ? ReadSizeCells(record.cells, &why) : std::nullopt;
         if (!size)
-            return refuse(i);
+            return refuse(record.line, why);
         if (discipline == MEP::kPiping)
             size->useAsHeight = false;
-        const bool repeated = std::ranges::any_of(material.sizes, [&size](const sMEPSize& each) {
-            return each.nominal.EqualNoCase(size->nominal);
-        });
-        if (repeated && repeatedLines)
-            repeatedLines->push_back(i + 1);
-        material.sizes.push_back(*size);
+        if (!nominals.insert(size->nominal).second && repeatedLines)
+            repeatedLines->push_back(record.line + 1);
+        material.sizes.push_back(std::move(*size));
     }
     return material;
 }

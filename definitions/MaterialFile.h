@@ -31,15 +31,17 @@ std::optional<sMEPSize> ReadSize(const TXString& row);
 // The row of the size in the 10-field layout.
 TXString WriteSize(const sMEPSize& size);
 
-// The material named `name` from the lines of its file; none when the file is not recognised (a bad
-// roughness or a bad row), with the number of the faulty line (from 1) in faultyLine. Line 2 is the
+// The material named `name` from the lines of its file, read as spreadsheet programs save them
+// (TableLines); none when the file is not recognised (a bad roughness or a bad row, or text that is not
+// UTF-8), with the number of the faulty line (from 1) in faultyLine and why in reason. Line 2 is the
 // header unless its "Outer" field holds a number: then it is the first size. Piping sizes never serve as a
 // height. A file without lines is a material without sizes and roughness 0 (earlier versions wrote such a
 // material so). A size whose nominal an earlier size has (letter case ignored) is kept as read, its line
 // added to `repeatedLines`: it stands for nothing (IsFirstOfNominal), so the file is recognised.
 std::optional<sMEPMaterial> Read(const TXString& name, const TXStringArray& lines,
                                  MEP::eDiscipline discipline, std::size_t* faultyLine = nullptr,
-                                 std::vector<std::size_t>* repeatedLines = nullptr);
+                                 std::vector<std::size_t>* repeatedLines = nullptr,
+                                 TXString* reason = nullptr);
 // Whether the material's file can hold it so that it reads back: a possible roughness, and sizes that are
 // possible, have a nominal and whose texts hold neither ";" nor a line end.
 bool Fits(const sMEPMaterial& material);

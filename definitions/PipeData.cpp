@@ -24,12 +24,12 @@ sMEPMaterial Placeholder() {
     return {PipeData::kPlaceholderName, 0, {size}};
 }
 
-// Names the file and the line at fault.
-void AlertUnrecognised(const TXString& fileName, std::size_t line) {
+// Names the file, the line at fault and why.
+void AlertUnrecognised(const TXString& fileName, std::size_t line, const TXString& reason) {
     gSDK->AlertCritical(TXResStr("Global", "Alert_UnrecognizedMaterial_Title"),
                         TXResStr("Global", "Alert_UnrecognizedMaterial_Advice") + "\n\n" + fileName + ", " +
                             TXResStr("Global", "Alert_UnrecognizedMaterial_Line") + " " +
-                            TXString::ToStringInt(int64_t(line)) + "\n");
+                            TXString::ToStringInt(int64_t(line)) + ": " + reason + "\n");
 }
 
 // Names the file and the lines that list a nominal size again, which only the first line of it gives.
@@ -99,10 +99,11 @@ std::vector<sMEPMaterial> PipeData::Import() {
             TXString(fileName).Delete(extension, TXString(Folder::kTableExtension).GetLength());
         std::size_t faultyLine = 0;
         std::vector<std::size_t> repeatedLines;
+        TXString reason;
         std::optional<sMEPMaterial> material =
-            MaterialFile::Read(name, lines, fDiscipline, &faultyLine, &repeatedLines);
+            MaterialFile::Read(name, lines, fDiscipline, &faultyLine, &repeatedLines, &reason);
         if (!material) {
-            AlertUnrecognised(fileName, faultyLine);
+            AlertUnrecognised(fileName, faultyLine, reason);
             continue;
         }
         if (!repeatedLines.empty())

@@ -1,6 +1,7 @@
 #include "definitions/SiteDrainage.h"
 
 #include "definitions/ContentFolder.h"
+#include "definitions/TableLines.h"
 #include "host/MathUtils.h"
 #include "services/Explorer.h"
 
@@ -12,7 +13,6 @@ namespace {
 namespace Content = VWFC::Definitions::ContentFolder;
 
 constexpr const char* kSiteDrainageFile = "Fl.csv";
-constexpr char16_t kSiteDrainageSeparator = u';';
 // Gutters shorter than 50 times their depth need no capacity factor.
 constexpr double kShortGutter = 50;
 constexpr double kShortGutterTolerance = 0.1;
@@ -28,9 +28,10 @@ size_t FirstNotBelow(const std::vector<double>& keys, double value) {
 // The numbers of the fields from the second on; false when one is not a number.
 bool Numbers(const TXStringArray& fields, std::vector<double>& numbers) {
     for (size_t i = 1; i < fields.GetSize(); ++i) {
-        if (!fields.GetAt(i).IsNumber())
+        const TXString number = VWFC::Definitions::TableLines::NumberText(fields.GetAt(i));
+        if (!number.IsNumber())
             return false;
-        numbers.push_back(fields.GetAt(i).atof());
+        numbers.push_back(number.atof());
     }
     return true;
 }
@@ -114,16 +115,21 @@ bool SiteDrainage::LoadData() {
     if (!Explorer::GetFileContent(Content::kSpecifier, Content::kUserFolder, Content::kGutterDimensioning,
                                   kSiteDrainageFile, lines))
         return false;
-    if (lines.GetSize() < 2 || !Numbers(lines.GetAt(1).Split(kSiteDrainageSeparator), fColumnKeys)) {
+    // Line 1 is a title, line 2 the column keys from its second cell on, then one row per line.
+    namespace TableLines = VWFC::Definitions::TableLines;
+    const std::vector<TableLines::Record> records = TableLines::Read(lines, 1).records;
+    const auto header = std::ranges::find(records, size_t(1), &TableLines::Record::line);
+    if (header == records.end() || !Numbers(header->cells, fColumnKeys)) {
         fColumnKeys.clear();
         return true;
     }
-    for (size_t i = 2; i < lines.GetSize(); ++i) {
-        const TXStringArray fields = lines.GetAt(i).Split(kSiteDrainageSeparator);
+    for (auto record = header + 1; record != records.end(); ++record) {
+        const TXStringArray& fields = record->cells;
+        const TXString key = TableLines::NumberText(fields.GetAt(0));
         std::vector<double> factors;
-        if (!fields.GetAt(0).IsNumber() || !Numbers(fields, factors) || factors.size() != fColumnKeys.size())
+        if (!key.IsNumber() || !Numbers(fields, factors) || factors.size() != fColumnKeys.size())
             continue;
-        fRowKeys.push_back(fields.GetAt(0).atof());
+        fRowKeys.push_back(key.atof());
         fFactors.push_back(std::move(factors));
     }
     return true;

@@ -1,8 +1,15 @@
 #pragma once
 // The table files of the user's copy of the plug-in's content folder (the electrical tables, the
-// floor-heating correction factors): one record per line, fields separated by ";" without quoting, a header
-// line first. They are shared by all documents.
+// floor-heating correction factors): a header line naming the columns, then one record per line. They are
+// read as spreadsheet programs save them (TableLines): cells in quotes, blanks around values, a decimal
+// comma, ";", a tab or "," as the separator the header shows, and the header's columns in any order, found
+// by their names; a header that does not name them all is read by position. They are shared by all
+// documents.
+//
+// A row the table cannot take is a fault: its line and the reason, told in one alert for the file, and the
+// row stays in the file as it is. A file whose text is not UTF-8 is refused whole and never written.
 
+#include "definitions/TableLines.h"
 #include "host/TXString.h"
 
 #include <cstddef>
@@ -15,25 +22,60 @@ namespace VWFC::Definitions::TableFile {
 
 enum class FieldCount { Exactly, AtLeast };
 
-// The fields of one line being read. An integer field is read like C's atoi and a real field like atof; one
-// that is not a whole number (integer fields) or a decimal number (real fields), blanks around it aside,
-// makes the line unusable: the table readers skip it like a line with the wrong number of fields.
-class Fields {
-public:
-    explicit Fields(const TXStringArray& fields) : fFields(fields) {}
+// A row of the file that the table does not take: its line (from 1) and why.
+struct Fault {
+    std::size_t line = 0;
+    TXString reason;
 
-    const TXString& Text(std::size_t column) const { return fFields[column]; }
-    int32_t Integer(std::size_t column);
-    double Real(std::size_t column);
-    bool AllNumbers() const { return fAllNumbers; }
-
-private:
-    const TXStringArray& fFields;
-    bool fAllNumbers = true;
+    bool operator==(const Fault&) const = default;
 };
 
+// The cells of one record being read, by the table's columns. An integer cell is read like C's atoi and a
+// real cell like atof, after a decimal comma became a point; one that is not a whole number (integer cells)
+// or a decimal number (real cells), blanks around it aside, refuses the row, as does a value outside its
+// limits or any other reason given to Refuse. The first reason is the row's.
+class Fields {
+public:
+    // Cells in table order, the columns unnamed.
+    explicit Fields(const TXStringArray& cells);
+    // The record's cells; `columns` gives the cell of each table column, `names` the column's name.
+    Fields(const TXStringArray& cells, const std::vector<std::size_t>& columns, const TXStringArray& names);
+
+    TXString Text(std::size_t column) const;
+    int32_t Integer(std::size_t column);
+    double Real(std::size_t column);
+    // Refuses the row when the column's value lies outside from least to greatest (or is not above the least
+    // when aboveLeast); a NaN lies outside.
+    void Within(std::size_t column, double value, double least, double greatest, bool aboveLeast = false);
+    void Refuse(const TXString& reason);
+    // Names a value outside its column's limits in a row that is taken all the same, its value unused.
+    void NoteOutside(std::size_t column, double value, double least, double greatest);
+
+    bool AllNumbers() const { return fAllNumbers; }
+    const TXString& Note() const { return fNote; }
+    bool Taken() const { return fReason.IsEmpty(); }
+    const TXString& Reason() const { return fReason; }
+
+private:
+    TXString Name(std::size_t column) const;
+    // "Value 0 found, " and the range.
+    TXString Found(std::size_t column, const TXString& range) const;
+
+    TXStringArray fCells;
+    std::vector<std::size_t> fColumns;
+    TXStringArray fNames;
+    bool fAllNumbers = true;
+    TXString fReason;
+    TXString fNote;
+};
+
+// The row's index, in the first column: -1 marks a row not numbered yet, which the table does not take.
+int32_t ReadIndex(Fields& fields);
+// The text of the column, which must not be empty.
+TXString ReadName(Fields& fields, std::size_t column);
+
 // The fields of one record being written, in column order. Reals are written so that they read back
-// exactly. A record fits the file unless a text holds ";" or a line end or a real is not finite.
+// exactly. A record fits the file unless a text holds a line end or a real is not finite.
 class Record {
 public:
     Record& Integer(int32_t value);
@@ -41,47 +83,113 @@ public:
     Record& Text(const TXString& text);
 
     const TXStringArray& Fields() const { return fFields; }
+    // Which fields are numbers, written with the file's decimal sign.
+    const std::vector<bool>& Numbers() const { return fNumbers; }
     bool Fits() const { return fFits; }
 
 private:
     TXStringArray fFields;
+    std::vector<bool> fNumbers;
     bool fFits = true;
 };
 
-// One table file: its sub-folder and name, the header written, how many fields a line has, and how a line
-// becomes a record and a record a line. `read` answers none for a line that the table does not take.
-template <class Row> struct Table {
+// How a table's file is laid out: its sub-folder and name, the header written (the columns' names, separated
+// by ";"; the first column is the row's index) and how many cells a record has.
+struct Layout {
     const char* folder;
     const char* fileName;
     const char* header;
     std::size_t fieldCount;
     FieldCount rule;
-    std::optional<Row> (*read)(const TXStringArray& fields);
+};
+
+// A table file as read.
+struct Contents {
+    bool found = false; // the file was read
+    TXStringArray lines;
+    TableLines::Records records;
+    // The cell of each of the table's columns; by name when the header names them all, else by position.
+    std::vector<std::size_t> columns;
+    bool byName = false;
+    // A number cell of the file has a decimal comma: numbers are written back so.
+    bool decimalComma = false;
+
+    // The record of the first line, whatever it holds; none when the first line is blank.
+    const TableLines::Record* Header() const {
+        return !records.records.empty() && records.records.front().line == 0 ? &records.records.front()
+                                                                             : nullptr;
+    }
+    // The data records (the header's left out).
+    std::size_t FirstData() const { return Header() ? 1 : 0; }
+    // Whether the record has the cells the table takes.
+    bool Fits(const TableLines::Record& record, const Layout& layout) const;
+    // The record's cells for Fields.
+    Fields FieldsOf(const TableLines::Record& record, const Layout& layout) const;
+    // The reason for a record that does not fit: a quote left open or the wrong number of cells.
+    Fault CountFault(const TableLines::Record& record, const Layout& layout) const;
+    // The reason the file is refused whole, with its line; none when it is read.
+    std::optional<Fault> Refusal() const;
+};
+
+Contents Load(const Layout& layout);
+
+// The greatest index that a record of the file holds in its index column, read or not; 0 for none.
+int32_t HighestIndex(const Layout& layout);
+
+// One alert naming the file and each fault (line and reason); nothing for none.
+void Tell(const char* fileName, const std::vector<Fault>& faults);
+// As Tell, once while the file holds the lines it held when told: a file read again as it was is told
+// once, a changed one anew. Remembered while the module is loaded.
+void TellOnce(const Layout& layout, const Contents& contents, const std::vector<Fault>& faults);
+
+// Replaces the file with the records, written in the file's form (its header, separator, column order and
+// decimal sign; a new file takes the layout's header and ";"), then, unchanged and in file order, every
+// line of the old file that held a record the table could not read (`readable` false), unless the same
+// line is written as a record. The cells beyond the table's columns that a record read carried follow the
+// record of the same index. False, the file unchanged, when a record does not fit the file, the file was
+// refused whole or it cannot be written.
+bool Write(const Layout& layout, const std::vector<Record>& records,
+           const std::function<bool(Fields& fields)>& readable);
+
+// One table file: its layout, and how a record becomes a row and a row a record. `read` answers none for a
+// record that the table does not take, giving the reason to the fields.
+template <class Row> struct Table {
+    Layout layout;
+    std::optional<Row> (*read)(Fields& fields);
     Record (*write)(const Row& row);
 };
 
-// The lines after the header split into fields, in file order; empty lines are left out. Empty when the
-// file is missing, unreadable or empty.
-std::vector<TXStringArray> DataLines(const TXString& folder, const TXString& fileName);
-
-bool Fits(const TXStringArray& fields, std::size_t fieldCount, FieldCount rule);
-
-// Replaces the file with the header, one line per record and then, unchanged and in file order, every line
-// of the old file that the table could not read (`readable` false), unless the same line is written as a
-// record. The fields beyond the table's `fieldCount` that a line read carried follow the record of the same
-// index (its first field). False, the file unchanged, when a record does not fit the file or the file cannot
-// be written.
-bool Write(const TXString& folder, const TXString& fileName, const TXString& header,
-           const std::vector<Record>& records, std::size_t fieldCount,
-           const std::function<bool(const TXStringArray& fields)>& readable);
-
-// The rows of the lines that the table takes, in file order.
-template <class Row> std::vector<Row> Read(const Table<Row>& table) {
+// The rows of the records that the table takes, in file order; the others are faults, told once (TellOnce)
+// unless `tell` is false, for a caller that names them itself.
+template <class Row>
+std::vector<Row> Read(const Table<Row>& table, std::vector<Fault>* faults = nullptr, bool tell = true) {
     std::vector<Row> rows;
-    for (const TXStringArray& fields : DataLines(table.folder, table.fileName))
-        if (Fits(fields, table.fieldCount, table.rule))
-            if (std::optional<Row> row = table.read(fields))
+    std::vector<Fault> found;
+    const Contents contents = Load(table.layout);
+    if (const std::optional<Fault> refusal = contents.Refusal()) {
+        found.push_back(*refusal);
+    } else {
+        for (std::size_t i = contents.FirstData(); i < contents.records.records.size(); ++i) {
+            const TableLines::Record& record = contents.records.records[i];
+            if (!contents.Fits(record, table.layout)) {
+                found.push_back(contents.CountFault(record, table.layout));
+                continue;
+            }
+            Fields fields = contents.FieldsOf(record, table.layout);
+            std::optional<Row> row = table.read(fields);
+            if (row && fields.Taken()) {
                 rows.push_back(std::move(*row));
+                if (!fields.Note().IsEmpty())
+                    found.push_back({record.line + 1, fields.Note()});
+            } else {
+                found.push_back({record.line + 1, fields.Reason()});
+            }
+        }
+    }
+    if (tell)
+        TellOnce(table.layout, contents, found);
+    if (faults)
+        *faults = std::move(found);
     return rows;
 }
 
@@ -89,10 +197,8 @@ template <class Row> bool Write(const Table<Row>& table, const std::vector<Row>&
     std::vector<Record> records;
     for (const Row& row : rows)
         records.push_back(table.write(row));
-    return Write(table.folder, table.fileName, table.header, records, table.fieldCount,
-                 [&](const TXStringArray& fields) {
-                     return Fits(fields, table.fieldCount, table.rule) && table.read(fields).has_value();
-                 });
+    return Write(table.layout, records,
+                 [&](Fields& fields) { return table.read(fields).has_value() && fields.Taken(); });
 }
 
 } // namespace VWFC::Definitions::TableFile

@@ -3,6 +3,7 @@
 #include "definitions/ContentFolder.h"
 #include "definitions/TableFile.h"
 #include "definitions/TableIndexes.h"
+#include "frame/ParameterLimits.h"
 
 namespace MEP::Electrical {
 
@@ -11,17 +12,22 @@ namespace {
 namespace TableFile = VWFC::Definitions::TableFile;
 using VWFC::Definitions::ContentFolder::kElectricalTables;
 
-std::optional<sVoltageDefinition> ReadDefinition(const TXStringArray& line) {
-    TableFile::Fields fields(line);
+// Every voltage above 0 and within what a connector takes.
+std::optional<sVoltageDefinition> ReadDefinition(TableFile::Fields& fields) {
+    using VWFC::PluginSupport::FieldLimits::kVoltage;
     sVoltageDefinition definition;
-    definition.index = fields.Integer(0);
-    definition.name = fields.Text(1);
+    definition.index = TableFile::ReadIndex(fields);
+    definition.name = TableFile::ReadName(fields, 1);
     definition.value = fields.Real(2);
     definition.min = fields.Real(3);
     definition.max = fields.Real(4);
-    if (fields.AllNumbers() && definition.index != -1 && !definition.name.IsEmpty())
-        return definition;
-    return std::nullopt;
+    for (const std::size_t column : {2, 3, 4})
+        fields.Within(column,
+                      column == 2   ? definition.value
+                      : column == 3 ? definition.min
+                                    : definition.max,
+                      kVoltage.least, kVoltage.greatest, true);
+    return definition;
 }
 
 TableFile::Record WriteDefinition(const sVoltageDefinition& definition) {
@@ -33,11 +39,9 @@ TableFile::Record WriteDefinition(const sVoltageDefinition& definition) {
         .Real(definition.max);
 }
 
-const TableFile::Table<sVoltageDefinition> kVoltageTable{kElectricalTables,
-                                                         sVoltageDefinition::kFileName,
-                                                         "Index;Name;Value;Min;Max",
-                                                         5,
-                                                         TableFile::FieldCount::AtLeast,
+const TableFile::Table<sVoltageDefinition> kVoltageTable{{kElectricalTables, sVoltageDefinition::kFileName,
+                                                          "Index;Name;Value;Min;Max", 5,
+                                                          TableFile::FieldCount::AtLeast},
                                                          ReadDefinition,
                                                          WriteDefinition};
 
@@ -48,13 +52,17 @@ std::vector<sVoltageDefinition> sVoltageDefinition::Get() {
 }
 
 bool sVoltageDefinition::Set(std::vector<sVoltageDefinition>& definitions) {
-    VWFC::Definitions::NumberNewIndexes(definitions);
+    VWFC::Definitions::NumberNewIndexes(definitions, HighestIndexInFile());
     return TableFile::Write(kVoltageTable, definitions);
 }
 
 sVoltageDefinition sVoltageDefinition::GetDefinition(unsigned long index,
                                                      const std::vector<sVoltageDefinition>& definitions) {
     return VWFC::Definitions::FindByIndex(index, definitions);
+}
+
+int32_t sVoltageDefinition::HighestIndexInFile() {
+    return TableFile::HighestIndex(kVoltageTable.layout);
 }
 
 } // namespace MEP::Electrical

@@ -11,6 +11,8 @@ namespace MEP::Electrical {
 struct sVoltageDefinition {
     // In the electrical folder of the user's content.
     static constexpr const char* kFileName = "Voltage definitions.csv";
+    // The greatest index a line of the file holds, read or not; 0 for none. A new row's index lies above it.
+    static int32_t HighestIndexInFile();
 
     int32_t index = -1;
     TXString name;

@@ -54,7 +54,8 @@ std::optional<sSystem> PowerCircuit(const sConnectorData& connector) {
 // The electrical tables the panels weigh their loads with, read once for a calculation.
 struct VWPanelObj::LoadTables {
     std::vector<sLoadClassification> classifications = sLoadClassification::GetLoadClassifications();
-    std::vector<sDemandFactor> factors = sDemandFactor::GetFactors();
+    // The rows left out that a load names are told as weighed without.
+    std::vector<sDemandFactor> factors = sDemandFactor::GetFactors(false);
     // The values out of range of the rows the file holds but `factors` leaves out; read when a load first
     // names a factor `factors` lacks.
     mutable std::optional<std::vector<sDemandFactor::sOutOfRange>> leftOut;

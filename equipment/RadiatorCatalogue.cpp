@@ -1,5 +1,6 @@
 #include "equipment/RadiatorCatalogue.h"
 
+#include "definitions/TableLines.h"
 #include "host/Filing.h"
 #include "services/ReadFiles.h"
 
@@ -72,23 +73,29 @@ TXStringArray ReadSubModel(const TXString& type, const TXString& brand, const TX
     return reader.lines;
 }
 
+std::vector<std::vector<TXString>> CellLines(const TXStringArray& lines) {
+    std::vector<std::vector<TXString>> cellLines;
+    for (const VWFC::Definitions::TableLines::Record& record :
+         VWFC::Definitions::TableLines::Read(lines).records) {
+        std::vector<TXString> cells(record.cells.begin(), record.cells.end());
+        if (!cells.empty() && cells.back().IsEmpty())
+            cells.pop_back();
+        if (!cells.empty())
+            cellLines.push_back(std::move(cells));
+    }
+    return cellLines;
+}
+
 std::vector<TXString> SplitCells(const TXString& line) {
-    std::vector<TXString> cells;
-    if (line.IsEmpty())
-        return cells;
-    for (const TXString& cell : line.Split(u';'))
-        cells.push_back(cell);
-    if (line.EndsWith(";"))
-        cells.pop_back();
-    return cells;
+    TXStringArray lines;
+    lines.Append(line);
+    std::vector<std::vector<TXString>> cellLines = CellLines(lines);
+    return cellLines.empty() ? std::vector<TXString>() : std::move(cellLines.front());
 }
 
 std::optional<Grid> ReadGrid(const TXStringArray& lines) {
     std::optional<Grid> grid;
-    for (const TXString& line : lines) {
-        std::vector<TXString> cells = SplitCells(line);
-        if (cells.empty())
-            continue;
+    for (std::vector<TXString>& cells : CellLines(lines)) {
         if (!grid) {
             grid.emplace();
             grid->width = cells.front();
@@ -103,15 +110,15 @@ std::optional<Grid> ReadGrid(const TXStringArray& lines) {
 }
 
 double CellNumber(const TXString& cell) {
-    return cell.atof();
+    return VWFC::Definitions::TableLines::NumberText(cell).atof();
 }
 
 bool IsUsableCell(const TXString& cell) {
-    return cell.IsNumber() && cell.atof() >= 0;
+    return VWFC::Definitions::TableLines::NumberText(cell).IsNumber() && CellNumber(cell) >= 0;
 }
 
 bool IsUsableSize(const TXString& cell) {
-    return IsUsableCell(cell) && cell.atof() > 0;
+    return IsUsableCell(cell) && CellNumber(cell) > 0;
 }
 
 } // namespace Zeruzid::RadiatorCatalogue

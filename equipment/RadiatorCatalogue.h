@@ -40,8 +40,11 @@ bool SplitTypeBrandModel(const TXString& typeBrandModel, TXString& type, TXStrin
 TXStringArray ReadSubModel(const TXString& type, const TXString& brand, const TXString& model,
                            const TXString& subModel);
 
-// The cells of a line, split at each ";": two separators in a row give an empty cell, a separator at the
-// end of the line adds none, and an empty line has no cells.
+// The cells of each record of the lines, as spreadsheet programs save them (TableLines: quotes, a decimal
+// comma, the separator the first line shows): two separators in a row give an empty cell, a separator at
+// the end of a record adds none, and a record without cells is left out.
+std::vector<std::vector<TXString>> CellLines(const TXStringArray& lines);
+// The cells of one line, as CellLines reads it.
 std::vector<TXString> SplitCells(const TXString& line);
 
 // A sub-model's table: its width, the heights of its columns, and per length the powers at those heights.

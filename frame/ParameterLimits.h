@@ -247,6 +247,16 @@ inline constexpr ParameterLimit kVoltage{"Voltage", 0, ConnectorLimits::kLargest
 inline constexpr ParameterLimit kAdditionalLoad = QuantityLimit("AdditionalLoad", LargestQuantity::kPower);
 } // namespace FieldLimits
 
+// The rows of the table files read with their own bounds, in the units they are stored in.
+namespace FieldLimits {
+// A floor-heating correction factor scales a floor's output: above 0, and ten times a bare floor's output
+// is beyond any screed or covering.
+inline constexpr ParameterLimit kCorrectionFactor{"Factor", 0, 10, ""};
+// A fluid row's temperature (°C): not below absolute zero, and no fluid a building carries is hotter than
+// 10,000 °C.
+inline constexpr ParameterLimit kFluidTemperature{"Temperature", -273.15, 10000, ""};
+} // namespace FieldLimits
+
 // The limits of the values typed into the fields of records, by the field's style.
 namespace RecordFieldLimits {
 // A whole-number field holds 32 bits: a number beyond them would wrap to one of the other sign, which the

@@ -79,10 +79,9 @@ void CElectricalSettingsDialog::OnSetUpEvent() {
     fLoadClassificationsChanged = false;
     fVoltageDefinitionsChanged = false;
     fDistributionSystemsChanged = false;
+    // Each table names the rows it leaves out, so that the user knows why the list lacks them; they stay in
+    // the file as they are.
     fDemandFactors = MEP::Electrical::sDemandFactor::GetFactors();
-    // The rows left out for a value out of range are named, so that the user knows why the list lacks them;
-    // they stay in the file as they are.
-    MEP::Electrical::sDemandFactor::TellOutOfRange(MEP::Electrical::sDemandFactor::RowsOutOfRange());
     fLoadClassifications = MEP::Electrical::sLoadClassification::GetLoadClassifications();
     fVoltageDefinitions = MEP::Electrical::sVoltageDefinition::Get();
     fDistributionSystems = MEP::Electrical::sDistributionSystem::Get();

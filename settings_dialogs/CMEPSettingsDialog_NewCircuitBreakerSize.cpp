@@ -36,7 +36,8 @@ void CMEPSettingsDialog_NewCircuitBreakerSize::OnDefaultButtonEvent() {
     }
     fSize.value = *value;
     if (fSize.index == -1)
-        fSize.index = VWFC::Definitions::SmallestFreeIndex(fSizes);
+        fSize.index =
+            VWFC::Definitions::NewIndex(fSizes, MEP::Electrical::sCircuitBreakerSize::HighestIndexInFile());
 }
 
 } // namespace VWFC::VWUI

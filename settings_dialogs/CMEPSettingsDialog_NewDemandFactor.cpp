@@ -29,7 +29,7 @@ CMEPSettingsDialog_NewDemandFactor::CMEPSettingsDialog_NewDemandFactor(
              factor.additionalLoad,
              SRange{PluginSupport::FieldLimits::kAdditionalLoad.least,
                     PluginSupport::FieldLimits::kAdditionalLoad.greatest}}}},
-          SmallestFreeIndex(factors)) {}
+          NewIndex(factors, sDemandFactor::HighestIndexInFile())) {}
 
 MEP::Electrical::sDemandFactor CMEPSettingsDialog_NewDemandFactor::GetFactor() const {
     return {Index(), Name(), Value(kFactor), Value(kAdditionalLoad)};

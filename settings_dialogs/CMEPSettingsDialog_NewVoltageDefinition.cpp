@@ -31,7 +31,7 @@ CMEPSettingsDialog_NewVoltageDefinition::CMEPSettingsDialog_NewVoltageDefinition
                             definition.name,
                             {Volts("param_Minimum", definition.min), Volts("param_Value", definition.value),
                              Volts("param_Maximum", definition.max)}},
-                           SmallestFreeIndex(definitions)) {}
+                           NewIndex(definitions, sVoltageDefinition::HighestIndexInFile())) {}
 
 MEP::Electrical::sVoltageDefinition CMEPSettingsDialog_NewVoltageDefinition::Get() const {
     return {Index(), Name(), Value(kValue), Value(kMinimum), Value(kMaximum)};

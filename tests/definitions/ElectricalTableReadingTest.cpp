@@ -47,11 +47,12 @@ TEST_F(ElectricalTableReading, CircuitBreakerLines) {
 TEST_F(ElectricalTableReading, DemandFactorLines) {
     const LineCase cases[] = {
         {"2;Socket outlets;40;0", "2|Socket outlets|40|0"},
-        {"4; Küche ;62.5;1500", "4| Küche |62.5|1500"},
+        {"4; Küche ;62.5;1500", "4|Küche|62.5|1500"},
+        {"4;\" Küche \";62.5;1500", "4| Küche |62.5|1500"},
         {"3;HVAC;0;1000000000", "3|HVAC|0|1e+09"},
         {"3;HVAC;1000;0", "3|HVAC|1000|0"},
-        {"3;HVAC;0;-2.5", nullptr},
-        {"3;HVAC;0;1000000001", nullptr},
+        {"3;HVAC;0;-2.5", "3|HVAC|0|-2.5"}, // an additional load out of range keeps its factor
+        {"3;HVAC;0;1000000001", "3|HVAC|0|1e+09"},
         {"3;HVAC;0;1e999", nullptr},
         {"3;HVAC;-10;-2.5", nullptr},
         {"3;HVAC;-0.001;0", nullptr},
@@ -152,20 +153,24 @@ TEST_F(ElectricalTableReading, DamagedLinesLeaveTheOthersInFileOrder) {
                 ElementsAre("3|HVAC|100|0", "7|Kitchen|65|1500", "1|Lighting|100|0"));
 }
 
-TEST_F(ElectricalTableReading, BytesThatAreNotUTF8DoNotSpoilTheTable) {
+// The host reads bytes that are not UTF-8 as U+FFFD, the letters lost: the file is refused whole and named,
+// rather than shown and written back with its letters lost.
+TEST_F(ElectricalTableReading, BytesThatAreNotUTF8RefuseTheFileWhole) {
     WriteTable("Voltage definitions.csv", "Index;Name;Value;Min;Max\r\n"
                                           "1;230 V;230;207;253\r\n"
                                           "\xff\xfe;\x80\x81;\xc3\r\n"
                                           "2;400 \xff V;400;360;440\r\n"
                                           "3;120 V;12\xff;108;132\r\n"
                                           "4;208 V;208;187.2;228.8");
-    const std::vector<sVoltageDefinition> definitions = sVoltageDefinition::Get();
-    ASSERT_EQ(definitions.size(), 3u);
-    EXPECT_EQ(Row(definitions[0]), "1|230 V|230|207|253");
-    // The damaged byte of a name stays a character of the name; the line is taken.
-    EXPECT_EQ(definitions[1].index, 2);
-    EXPECT_EQ(definitions[1].value, 400.0);
-    EXPECT_EQ(Row(definitions[2]), "4|208 V|208|187.2|228.8");
+    const std::string bytes = ReadTable("Voltage definitions.csv");
+    app.ClearAlerts();
+    EXPECT_THAT(sVoltageDefinition::Get(), IsEmpty());
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_THAT(app.Alerts()[0].advice.GetStdString(),
+                ::testing::StartsWith("Line 3: the file is not UTF-8"));
+    std::vector<sVoltageDefinition> definitions{{-1, "240 V", 240, 216, 264}};
+    EXPECT_FALSE(sVoltageDefinition::Set(definitions));
+    EXPECT_EQ(ReadTable("Voltage definitions.csv"), bytes);
 }
 
 } // namespace

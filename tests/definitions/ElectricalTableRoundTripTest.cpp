@@ -84,14 +84,15 @@ TEST_F(ElectricalTableRoundTrip, ASaveOfWhatWasReadKeepsEveryRow) {
          {"1|Tiny|1e-07|4.94066e-324", "2|Huge|1000|1e+09", "3|Third|0.1|123457", "4|None|0|0"},
          "Index;Name;Demand factor;Additional load\n1;Tiny;1e-07;5e-324\n"
          "2;Huge;1000;1000000000\n3;Third;0.1;123456.789\n4;None;0;0\n"},
-        {"factors and additional loads out of range kept in the file",
+        {"factors out of range kept in the file, additional loads out of range read with their factors",
          kDemandFactors,
          "H\n1;Negative;-5;0\n2;Kitchen;65;1500\n3;Huge;1e308;0\n4;Low;0;-1e308\n"
          "5;Beyond;100;1.7976931348623157e308\n6;Below;100;-5e-324\n7;Over;100;1000000000.0000001\n",
-         {"2|Kitchen|65|1500"},
-         "Index;Name;Demand factor;Additional load\n2;Kitchen;65;1500\n1;Negative;-5;0\n3;Huge;1e308;0\n"
-         "4;Low;0;-1e308\n5;Beyond;100;1.7976931348623157e308\n6;Below;100;-5e-324\n"
-         "7;Over;100;1000000000.0000001\n"},
+         {"2|Kitchen|65|1500", "4|Low|0|-1e+308", "5|Beyond|100|1.79769e+308", "6|Below|100|-4.94066e-324",
+          "7|Over|100|1e+09"},
+         "Index;Name;Demand factor;Additional load\n2;Kitchen;65;1500\n4;Low;0;-1e+308\n"
+         "5;Beyond;100;1.7976931348623157e+308\n6;Below;100;-5e-324\n7;Over;100;1000000000.0000001\n"
+         "1;Negative;-5;0\n3;Huge;1e308;0\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -171,11 +172,6 @@ TEST_F(ElectricalTableRoundTrip, ASaveThatCannotBeWrittenIsRefusedAndChangesNoth
              std::vector<sVoltageDefinition> definitions{{1, "230\nV", 230, 207, 253}};
              return sVoltageDefinition::Set(definitions);
          }},
-        {"the separator in a name",
-         [] {
-             std::vector<sVoltageDefinition> definitions{{1, "230;V", 230, 207, 253}};
-             return sVoltageDefinition::Set(definitions);
-         }},
         {"an infinite value",
          [&] {
              std::vector<sVoltageDefinition> definitions{{1, "230 V", 230, 207, infinity}};
@@ -196,7 +192,7 @@ TEST_F(ElectricalTableRoundTrip, ASaveThatCannotBeWrittenIsRefusedAndChangesNoth
     }
     EXPECT_FALSE(sCircuitBreakerSize::Set({{1, infinity}}));
     EXPECT_FALSE(sDemandFactor::SetFactors({{1, "a\rb", 100, 0}}));
-    std::vector<sLoadClassification> classifications{{1, kLoadPower, "x;y", 1}};
+    std::vector<sLoadClassification> classifications{{1, kLoadPower, "x\r\ny", 1}};
     EXPECT_FALSE(sLoadClassification::SetLoadClassifications(classifications));
     std::vector<sDistributionSystem> systems{{1, "x\ny", kPhaseSingle, kPhaseConfigurationNone, -1, 1, 2}};
     EXPECT_FALSE(sDistributionSystem::Set(systems));

@@ -59,7 +59,7 @@ TEST_F(ElectricalTableWriting, FilesHoldTheHeaderAndOneLinePerRecordInColumnOrde
     }
 }
 
-TEST_F(ElectricalTableWriting, NumberedTablesGiveNewRowsTheSmallestFreeIndexes) {
+TEST_F(ElectricalTableWriting, NumberedTablesGiveNewRowsIndexesAboveEveryIndex) {
     std::vector<sVoltageDefinition> definitions{{1, "230 V", 230, 207, 253},
                                                 {-1, "400 V", 400, 360, 440},
                                                 {3, "120 V", 120, 108, 132},
@@ -68,7 +68,7 @@ TEST_F(ElectricalTableWriting, NumberedTablesGiveNewRowsTheSmallestFreeIndexes) 
     std::vector<int32_t> indexes;
     for (const sVoltageDefinition& definition : definitions)
         indexes.push_back(definition.index);
-    EXPECT_THAT(indexes, ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(indexes, ElementsAre(1, 4, 3, 5));
     EXPECT_EQ(Rows(sVoltageDefinition::Get()), Rows(definitions));
 
     std::vector<sLoadClassification> classifications{{-1, kLoadPower, "Sockets", 1},
@@ -110,7 +110,7 @@ TEST_F(ElectricalTableWriting, WhatIsWrittenReadsBackUnchanged) {
     sLoadClassification::SetLoadClassifications(classifications);
     EXPECT_EQ(Rows(sLoadClassification::GetLoadClassifications()), Rows(classifications));
 
-    std::vector<sVoltageDefinition> definitions{{1, "230 V", 230, 207, 253}, {2, "Low", 0.125, 0, 24.75}};
+    std::vector<sVoltageDefinition> definitions{{1, "230 V", 230, 207, 253}, {2, "Low", 0.125, 0.1, 24.75}};
     sVoltageDefinition::Set(definitions);
     EXPECT_EQ(Rows(sVoltageDefinition::Get()), Rows(definitions));
 

@@ -54,20 +54,21 @@ TEST_F(FloorHeatingTest, NewCorrectionFactorsAreNumberedWhenWritten) {
                                              Factor(-1, "C", "new", 1.2), Factor(-1, "D", "newer", 0.8)};
     ASSERT_TRUE(sFHCorrectionFactor::Set(factors));
 
-    EXPECT_EQ(factors[2].index, 2);
-    EXPECT_EQ(factors[3].index, 4);
+    EXPECT_EQ(factors[2].index, 4);
+    EXPECT_EQ(factors[3].index, 5);
     EXPECT_EQ(ReadFile(kFloorHeatingFolder / "CorrectionFactors.csv"),
-              "Index;Name;Description;Factor\n1;A;first;1\n3;B;;0.95\n2;C;new;1.2\n4;D;newer;0.8\n");
+              "Index;Name;Description;Factor\n1;A;first;1\n3;B;;0.95\n4;C;new;1.2\n5;D;newer;0.8\n");
 
     const std::vector<sFHCorrectionFactor> read = sFHCorrectionFactor::Get();
     ASSERT_EQ(read.size(), 4u);
     EXPECT_EQ(read[2].name, "C");
-    EXPECT_EQ(read[2].index, 2);
+    EXPECT_EQ(read[2].index, 4);
 }
 
 TEST_F(FloorHeatingTest, CorrectionFactorsReadBackExactly) {
     std::filesystem::create_directories(Content() / kFloorHeatingFolder);
-    const double values[] = {1e-7, 0.1 + 0.2, 1.0 / 3, 123456789.123, 5e-324, 1.7976931348623157e308};
+    // From the least factor above 0 to the greatest a floor takes.
+    const double values[] = {1e-7, 0.1 + 0.2, 1.0 / 3, 9.999999999999998, 5e-324, 10};
     std::vector<sFHCorrectionFactor> factors;
     for (double value : values)
         factors.push_back(Factor(-1, "F", "", value));
@@ -92,7 +93,7 @@ TEST_F(FloorHeatingTest, ASaveKeepsTheLinesTheFactorsCouldNotBeReadFrom) {
 TEST_F(FloorHeatingTest, CorrectionFactorsTheFileCannotHoldWriteNothing) {
     std::filesystem::create_directories(Content() / kFloorHeatingFolder);
     const std::vector<sFHCorrectionFactor> cases[] = {
-        {Factor(1, "A;B", "", 1)},
+        {Factor(1, "A\rB", "", 1)},
         {Factor(1, "A", "two\nlines", 1)},
         {Factor(1, "A", "", std::numeric_limits<double>::infinity())},
     };

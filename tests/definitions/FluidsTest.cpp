@@ -116,6 +116,15 @@ TEST_F(FluidsTest, TheFluidsAreListedByNameWithTheirRowsByTemperature) {
     EXPECT_EQ(fluids[1].rows.size(), 2u) << "rows of equal temperature are both kept";
 }
 
+// A temperature below absolute zero, or beyond any fluid's, is read as the nearest one within the limits.
+TEST_F(FluidsTest, ATemperatureIsReadWithinItsLimits) {
+    sFluid fluid;
+    fluid.name = "Odd";
+    fluid.rows = {Temperature(-1, -300, 0.002, 1000), Temperature(-1, 1e308, 0.002, 1000)};
+    Fluids::Add(fluid);
+    EXPECT_THAT(Rows(Fluids::Get(2).rows), ElementsAre("13|2|-273.15|0.002|1000", "14|2|10000|0.002|1000"));
+}
+
 TEST_F(FluidsTest, RemovingAFluidDeletesExactlyTheRowsItsRecordLists) {
     sFluid glycol = Glycol();
     Fluids::Add(glycol);

@@ -77,6 +77,16 @@ const RowCase kRows[] = {
     {"a wall finer than a nanometre", "ST;DN;60.3;2.0000000001;6000", std::nullopt},
     {"an outer size near the limit of doubles", "ST;DN;1e308;;6000",
      Expected{"ST", "DN", 1e308, 1e308, 0, 6000, 1, 1, 1, 1}},
+    // As spreadsheet programs save a row: quotes, blanks around values, a decimal comma.
+    {"every cell in quotes with decimal commas", "\"ST-050\";\"DN50\";\"60,3\";\"2,9\";\"6000\"",
+     Expected{"ST-050", "DN50", 60.3, 54.5, 2.9, 6000, 1, 1, 1, 1}},
+    {"blanks around values", " ST-050 ; DN50 ; 60.3 ;2.9 ; 6000 ",
+     Expected{"ST-050", "DN50", 60.3, 54.5, 2.9, 6000, 1, 1, 1, 1}},
+    {"a separator inside quotes", "\"ST;050\";DN50;60.3;2.9;6000",
+     Expected{"ST;050", "DN50", 60.3, 54.5, 2.9, 6000, 1, 1, 1, 1}},
+    {"an inch mark in a nominal", "A;1\";33.7;3.2;6000",
+     Expected{"A", "1\"", 33.7, 27.3, 3.2, 6000, 1, 1, 1, 1}},
+    {"a quote left open", "ST;\"DN50;60.3;2.9;6000", std::nullopt},
     // Other numbers of fields.
     {"7 fields", "A;B;110;105;2.5;6000;TRUE", std::nullopt},
     {"11 fields", "PVC;110;110;105;2.5;6000;TRUE;TRUE;TRUE;TRUE;x", std::nullopt},
@@ -154,17 +164,32 @@ TEST_F(MaterialFileTest, AFaultyLineIsNamedByItsNumber) {
     const struct {
         TXStringArray lines;
         std::size_t line;
+        const char* reason;
     } cases[] = {
-        {{"Roughness;-1", "header", "A;d20;20;2;6000"}, 1},
-        {{"Roughness;1", "header", "A;d20;20;2;6000", "", "A;d25;25;-2;6000"}, 5},
-        {{"Roughness;1", "A;d20;20;12;6000"}, 2},
-        {{"Roughness;1", "header", "A;d20;20;2"}, 3},
+        {{"Roughness;-1", "header", "A;d20;20;2;6000"}, 1, "Roughness -1 found, from 0 to 100"},
+        {{"Roughness;1", "header", "A;d20;20;2;6000", "", "A;d25;25;-2;6000"},
+         5,
+         "no section has this size: the inner size must lie above 0 and within the outer size, the wall at 0 "
+         "or more"},
+        {{"Roughness;1", "A;d20;20;12;6000"}, 2, nullptr},
+        {{"Roughness;1", "header", "A;d20;20;2"}, 3, "a size row has 5, 9 or 10 cells"},
+        {{"Roughness;1", "header", "A;d20;twenty;2;6000"}, 3, "Outer \"twenty\" is not a number"},
+        {{"Roughness;1", "header", "A;;20;2;6000"}, 3, "Nominal is empty"},
+        {{"Roughness;1", "header", "A;K\uFFFDche;20;2;6000"}, 3, nullptr},
+        {{"Roughness;1", "header", "A;d20;20;2;6000", "A;\"d25;25;2;6000"},
+         4,
+         "a quote is opened and not closed: the line is cut short"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         std::size_t line = 0;
-        EXPECT_FALSE(MaterialFile::Read("PE", c.lines, MEP::kDucting, &line));
+        TXString reason;
+        EXPECT_FALSE(MaterialFile::Read("PE", c.lines, MEP::kDucting, &line, nullptr, &reason));
         EXPECT_EQ(line, c.line);
+        if (c.reason)
+            EXPECT_EQ(reason.GetStdString(), c.reason);
+        else
+            EXPECT_FALSE(reason.IsEmpty());
     }
 }
 

@@ -97,27 +97,28 @@ TEST_F(PipeDataTest, ABadFileGivesOneCriticalAlertAndTheOtherFilesStillLoad) {
     const Standin::AlertRecord& alert = app.Alerts()[0];
     EXPECT_EQ(alert.kind, Standin::AlertRecord::Kind::Critical);
     EXPECT_FALSE(alert.text.IsEmpty());
-    EXPECT_THAT(alert.advice.GetStdString(), EndsWith("\n\nBroken.csv, line 3\n"));
+    EXPECT_THAT(alert.advice.GetStdString(),
+                EndsWith("\n\nBroken.csv, line 3: a size row has 5, 9 or 10 cells\n"));
     EXPECT_THAT(app.MissingStrings(), IsEmpty());
 }
 
-TEST_F(PipeDataTest, AnImpossibleRowRefusesTheFileWithAnAlertNamingFileAndLine) {
+TEST_F(PipeDataTest, AnImpossibleRowRefusesTheFileWithAnAlertNamingFileLineAndReason) {
     const struct {
         const char* what;
         const char* text;
         const char* ending;
     } cases[] = {
-        {"a roughness below 0", "Roughness;-0.15\nheader\nA;100;100;0.5;3000\n", "\n\nBad.csv, line 1\n"},
+        {"a roughness below 0", "Roughness;-0.15\nheader\nA;100;100;0.5;3000\n", "\n\nBad.csv, line 1: "},
         {"a roughness above 100 mm", "Roughness;1e308\nheader\nA;100;100;0.5;3000\n",
-         "\n\nBad.csv, line 1\n"},
+         "\n\nBad.csv, line 1: "},
         {"a wall above half the outer size",
-         "Roughness;0.15\nheader\nA;100;100;0.5;3000\nB;125;125;63;3000\n", "\n\nBad.csv, line 4\n"},
+         "Roughness;0.15\nheader\nA;100;100;0.5;3000\nB;125;125;63;3000\n", "\n\nBad.csv, line 4: "},
         {"an inner size above the outer size",
-         "Roughness;0.15\nheader\nA;100;100;101;0.5;3000;TRUE;TRUE;TRUE;TRUE\n", "\n\nBad.csv, line 3\n"},
+         "Roughness;0.15\nheader\nA;100;100;101;0.5;3000;TRUE;TRUE;TRUE;TRUE\n", "\n\nBad.csv, line 3: "},
         {"a measure beyond doubles", "Roughness;0.15\nheader\n\nA;100;100;0.5;1e999\n",
-         "\n\nBad.csv, line 4\n"},
+         "\n\nBad.csv, line 4: "},
         {"a wall lost beside an outer size of 1e20", "Roughness;0.15\nheader\nA;100;1e20;1;3000\n",
-         "\n\nBad.csv, line 3\n"},
+         "\n\nBad.csv, line 3: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,7 +127,7 @@ TEST_F(PipeDataTest, AnImpossibleRowRefusesTheFileWithAnAlertNamingFileAndLine) 
         EXPECT_THAT(Names(data.Import()), ElementsAre("---"));
         ASSERT_EQ(app.Alerts().size(), 1u);
         EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
-        EXPECT_THAT(app.Alerts()[0].advice.GetStdString(), EndsWith(c.ending));
+        EXPECT_THAT(app.Alerts()[0].advice.GetStdString(), ::testing::HasSubstr(c.ending));
     }
 }
 
@@ -160,7 +161,7 @@ TEST_F(PipeDataTest, ANominalListedAgainIsToldOnceAndTheFileKeptAsRead) {
         }
         ASSERT_EQ(app.Alerts().size(), 1u);
         EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Inform);
-        EXPECT_THAT(app.Alerts()[0].advice.GetStdString(), EndsWith(c.ending));
+        EXPECT_THAT(app.Alerts()[0].advice.GetStdString(), ::testing::HasSubstr(c.ending));
 
         ASSERT_TRUE(data.Export(materials).complete);
         app.ClearAlerts();

@@ -5,66 +5,73 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using VWFC::Definitions::FindByIndex;
+using VWFC::Definitions::NewIndex;
 using VWFC::Definitions::NumberNewIndexes;
-using VWFC::Definitions::SmallestFreeIndex;
 
 struct IndexedRow {
     int32_t index = -1;
     int tag = 0;
 };
 
-std::vector<int32_t> Numbered(const std::vector<int32_t>& indexes) {
+std::vector<int32_t> Numbered(const std::vector<int32_t>& indexes, int32_t highestInFile) {
     std::vector<IndexedRow> rows;
     for (int32_t index : indexes)
         rows.push_back({index, 0});
-    NumberNewIndexes(rows);
+    NumberNewIndexes(rows, highestInFile);
     std::vector<int32_t> result;
     for (const IndexedRow& row : rows)
         result.push_back(row.index);
     return result;
 }
 
-TEST(TableIndexes, NewRowsTakeTheSmallestPositiveIndexNotYetHeld) {
+// A new row never takes an index that a row removed from the list or a line of the file left unread still
+// holds: a load classification naming a removed demand factor would otherwise come to name the new one.
+TEST(TableIndexes, NewRowsTakeIndexesAboveEveryIndexOfTheListAndItsFile) {
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
     struct Case {
         std::vector<int32_t> before;
+        int32_t highestInFile;
         std::vector<int32_t> after;
     };
     const Case cases[] = {
-        {{1, -1, 3, -1}, {1, 2, 3, 4}},
-        {{-1, -1, -1}, {1, 2, 3}},
-        {{-1, 1}, {2, 1}}, // a later row's index is taken already
-        {{5, -1, 2, -1, 1, -1}, {5, 3, 2, 4, 1, 6}},
-        {{0, -1, -5}, {0, 1, -5}}, // 0 and negative indexes are never given
-        {{2, 2, -1, -1}, {2, 2, 1, 3}},
-        {{}, {}},
-        {{4, 7}, {4, 7}},
+        {{1, -1, 3, -1}, 0, {1, 4, 3, 5}},
+        {{-1, -1, -1}, 0, {1, 2, 3}},
+        {{-1, 1}, 0, {2, 1}},
+        {{1, 2, -1}, 7, {1, 2, 8}}, // an unread line or a removed row holds 7
+        {{9, -1}, 7, {9, 10}},
+        {{0, -1, -5}, 0, {0, 1, -5}}, // 0 and negative indexes are never given
+        {{}, 0, {}},
+        {{4, 7}, 12, {4, 7}},
+        {{kLargest, -1, 2}, 0, {kLargest, 1, 2}}, // no index above: the smallest free one
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Numbered(c.before), c.after) << ::testing::PrintToString(c.before);
+        EXPECT_EQ(Numbered(c.before, c.highestInFile), c.after) << ::testing::PrintToString(c.before);
 }
 
-TEST(TableIndexes, ANewRowTakesTheSmallestPositiveIndexNoRowHolds) {
+TEST(TableIndexes, ANewRowsIndexLiesAboveTheListAndTheFile) {
     struct Case {
         std::vector<int32_t> held;
-        int32_t free;
+        int32_t highestInFile;
+        int32_t index;
     };
     const Case cases[] = {
-        {{}, 1},
-        {{1, 2, 4}, 3},
-        {{4, 2, 1}, 3}, // whatever the order
-        {{2, 3}, 1},
-        {{1, 2, 3}, 4},
-        {{0, -1, -5}, 1},   // 0 and negative indexes are never given
-        {{1, 1, -1, 2}, 3}, // a row still at -1 takes nothing
+        {{}, 0, 1},
+        {{1, 2, 4}, 0, 5},
+        {{4, 2, 1}, 0, 5}, // whatever the order
+        {{1, 2, 4}, 9, 10},
+        {{0, -1, -5}, 0, 1},   // 0 and negative indexes are never given
+        {{1, 1, -1, 2}, 0, 3}, // a row still at -1 takes nothing
     };
     for (const Case& c : cases) {
         std::vector<IndexedRow> rows;
         for (int32_t index : c.held)
             rows.push_back({index, 0});
-        EXPECT_EQ(SmallestFreeIndex(rows), c.free) << ::testing::PrintToString(c.held);
+        EXPECT_EQ(NewIndex(rows, c.highestInFile), c.index) << ::testing::PrintToString(c.held);
     }
 }
 

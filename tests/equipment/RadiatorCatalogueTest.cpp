@@ -53,11 +53,14 @@ TEST(RadiatorCatalogueTest, LinesSplitAtEverySeparatorButTheLast) {
     EXPECT_THAT(Cells("400;215;330;"), ElementsAre("400", "215", "330"));
     EXPECT_THAT(Cells(";"), ElementsAre(""));
     EXPECT_THAT(Cells(""), ElementsAre());
+    EXPECT_THAT(Cells("\"400\"; 215 ;\"330\";"), ElementsAre("400", "215", "330"))
+        << "as a spreadsheet saves it";
 }
 
+// A decimal comma is a spreadsheet's decimal sign.
 TEST(RadiatorCatalogueTest, CellsReadTheirLeadingNumber) {
     const std::pair<const char*, double> cases[] = {
-        {"1800", 1800}, {" 12.5", 12.5}, {"215W", 215}, {"abc", 0}, {"", 0}, {"-3", -3}, {"1,5", 1}};
+        {"1800", 1800}, {" 12.5", 12.5}, {"215W", 215}, {"abc", 0}, {"", 0}, {"-3", -3}, {"1,5", 1.5}};
     for (const auto& [cell, number] : cases)
         EXPECT_DOUBLE_EQ(CellNumber(cell), number) << cell;
 }

@@ -61,9 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Fuzz::Host host;
     host.Put(kContent, "Zeruzid/Radiator - Products/Panel/B1/T22/Fuzz.csv", Fuzz::Bytes(data, size));
     const TXStringArray lines = ReadSubModel("Panel", "B1", "T22", "Fuzz");
-    size_t withCells = 0;
-    for (const TXString& line : lines)
-        withCells += SplitCells(line).empty() ? 0 : 1;
+    const size_t withCells = CellLines(lines).size();
     const std::optional<Grid> grid = ReadGrid(lines);
     Fuzz::Check(grid.has_value() == (withCells > 0), "a grid exactly when a line holds a cell");
     if (!grid)

@@ -76,8 +76,8 @@ protected:
 };
 
 // Rows of other tables refer to a row by its index before its table is written: a new row gets its index at
-// OK, one that no row of the table holds.
-TEST_F(ElectricalRowEditors, ANewRowTakesTheSmallestFreeIndexAndAnEditedRowKeepsItsOwn) {
+// OK, above every index of the table, so that a reference to a row removed never comes to name it.
+TEST_F(ElectricalRowEditors, ANewRowTakesAnIndexAboveEveryRowAndAnEditedRowKeepsItsOwn) {
     const struct {
         const char* name;
         int32_t given;
@@ -85,8 +85,8 @@ TEST_F(ElectricalRowEditors, ANewRowTakesTheSmallestFreeIndexAndAnEditedRowKeeps
         int32_t expected;
     } cases[] = {
         {"new in an empty table", -1, {}, 1},
-        {"new beside 1, 2 and 4", -1, {1, 2, 4}, 3},
-        {"new beside 2 and 3", -1, {3, 2}, 1},
+        {"new beside 1, 2 and 4", -1, {1, 2, 4}, 5},
+        {"new beside 2 and 3", -1, {3, 2}, 4},
         {"a duplicate of row 2", -1, {1, 2, 3}, 4},
         {"edited row 2", 2, {1, 2, 4}, 2},
         {"edited row 7, not in the table", 7, {1, 2}, 7},

@@ -323,21 +323,25 @@ TEST_F(ElectricalDialog, ADemandFactorCanBeRemovedAfterTheClassificationUsingItI
     EXPECT_THAT(app.Alerts(), IsEmpty());
 }
 
-// A row of the demand factors' file whose additional load (or factor) is out of range is not listed: the
-// dialog names it as it opens, and a save keeps it in the file as it was.
+// A row of the demand factors' file whose factor is out of range is not listed, one whose additional load
+// is out of range is listed with its factor, since the panel loads do not use the load: the dialog names
+// both as it opens, and a save keeps the row left out in the file as it was.
 TEST_F(ElectricalDialog, ADemandFactorRowOutOfRangeIsNamedAndKeptInTheFile) {
     const std::string shipped = ReadTable("Demand factors.csv");
-    WriteTable("Demand factors.csv", shipped + "7;Spare;80;-1e308\n");
+    WriteTable("Demand factors.csv", shipped + "7;Spare;80;-1e308\n8;Over;1e308;0\n");
     RunSettings(MEP::kElectrical, [](DialogUser& user) {
         OpenLoadPage(user, Dialog::kDemandFactorsSubPage);
-        EXPECT_THAT(Rows(user, Dialog::kDemandFactorList), SizeIs(4)) << "the shipped rows alone";
+        EXPECT_THAT(Rows(user, Dialog::kDemandFactorList), SizeIs(5)) << "the shipped rows and Spare";
         EXPECT_TRUE(user.OK());
     });
     ASSERT_THAT(app.Alerts(), SizeIs(1));
-    EXPECT_EQ(app.Alerts()[0].text, FillResourceText(TXResStr("MEPSettings", "Alert_DemandFactorsOutOfRange"),
-                                                     "Demand factors.csv"));
-    EXPECT_EQ(app.Alerts()[0].advice, "Index 7, Spare: Additional load -1e308 found, from 0 to 1000000000");
-    EXPECT_EQ(ReadTable("Demand factors.csv"), shipped + "7;Spare;80;-1e308\n");
+    EXPECT_EQ(app.Alerts()[0].text,
+              FillResourceText(TXResStr("Global", "Alert_TableRowsNotRead"), "Demand factors.csv"));
+    EXPECT_EQ(
+        app.Alerts()[0].advice,
+        "Line 6: Additional load -1e308 found, from 0 to 1000000000: the row is read, the value is not used\n"
+        "Line 7: Demand factor 1e308 found, from 0 to 1000");
+    EXPECT_EQ(ReadTable("Demand factors.csv"), shipped + "7;Spare;80;-1e308\n8;Over;1e308;0\n");
 }
 
 // A type read for the list gets its settings record; the defaults show an empty prefix, the curved drawing

@@ -28,7 +28,7 @@ void ExpectSameBreakerSize(const sCircuitBreakerSize& actual, const sCircuitBrea
     EXPECT_DOUBLE_EQ(actual.value, expected.value);
 }
 
-TEST_F(NewCircuitBreakerSizeDialog, OKGivesTheValueAndNumbersANewSizeWithTheSmallestFreeIndex) {
+TEST_F(NewCircuitBreakerSizeDialog, OKGivesTheValueAndNumbersANewSizeAboveEveryIndex) {
     const struct {
         const char* name;
         sCircuitBreakerSize given;
@@ -37,11 +37,11 @@ TEST_F(NewCircuitBreakerSizeDialog, OKGivesTheValueAndNumbersANewSizeWithTheSmal
         sCircuitBreakerSize expected;
     } cases[] = {
         {"a new size in an empty table", {-1, 0}, {}, "16", {1, 16}},
-        {"a new size after 1, 2 and 4", {-1, 0}, {1, 2, 4}, "25", {3, 25}},
+        {"a new size after 1, 2 and 4", {-1, 0}, {1, 2, 4}, "25", {5, 25}},
         {"a duplicate gets a fresh index", {-1, 20}, {1, 2}, std::nullopt, {3, 20}},
         {"an edited size keeps its index", {2, 20}, {1, 2, 4}, "32", {2, 32}},
         {"nothing typed", {4, 40}, {1, 2, 4}, std::nullopt, {4, 40}},
-        {"the smallest value above 0 that was asked for", {-1, 0}, {2}, "0.001", {1, 0.001}},
+        {"the smallest value above 0 that was asked for", {-1, 0}, {2}, "0.001", {3, 0.001}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

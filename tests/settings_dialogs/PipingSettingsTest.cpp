@@ -307,8 +307,8 @@ TEST_F(PipingSettingsDialog, CorrectionFactorsChangeInTheListAndAreWrittenAtOK) 
             << "nothing is written before OK";
         EXPECT_TRUE(user.OK());
     });
-    EXPECT_EQ(ReadFactors(), "Index;Name;Description;Factor\n3;Carpet;thick;1.5\n1;Tiles;;1.1\n")
-        << "the new factor takes the smallest index no other holds";
+    EXPECT_EQ(ReadFactors(), "Index;Name;Description;Factor\n3;Carpet;thick;1.5\n4;Tiles;;1.1\n")
+        << "the new factor takes an index above every index of the file";
     EXPECT_EQ(app.Dialogs().Shown().size(), 3u) << "Edit and Remove without a selection open nothing";
 }
 

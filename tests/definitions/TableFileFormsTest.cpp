@@ -1,0 +1,289 @@
+// The table files as spreadsheet programs save them: every table file the module reads, in every form a
+// spreadsheet writes, reads its rows exactly or names the line it could not read with the reason, and a save
+// of what was read keeps every line it could not read.
+
+#include "ElectricalTablesFixture.h"
+#include "definitions/ContentFolder.h"
+#include "definitions/FHCorrectionFactor.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+#include <regex>
+
+namespace TableFileFormsTest {
+
+using namespace MEP::Electrical;
+using ::testing::HasSubstr;
+
+template <class Record> std::string RowText(const Record& record) {
+    return ::Row(record);
+}
+std::string RowText(const VWFC::Definitions::sFHCorrectionFactor& factor) {
+    return TXString::Format("%d|%s|%s|%g", factor.index, factor.name.GetStdString().c_str(),
+                            factor.description.GetStdString().c_str(), factor.factor)
+        .GetStdString();
+}
+
+template <class Rows> std::vector<std::string> Shown(const Rows& rows) {
+    std::vector<std::string> shown;
+    for (const auto& row : rows)
+        shown.push_back(RowText(row));
+    return shown;
+}
+
+// One table file: where it lies, its header and two rows as the module writes them, the rows as read, and
+// a save of what was read.
+struct TableCase {
+    const char* fileName;
+    bool floorHeating;
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> read;
+    std::function<std::vector<std::string>()> rowsRead;
+    std::function<bool()> saveWhatWasRead;
+};
+
+const TableCase kTables[] = {
+    {"Circuit breakers.csv",
+     false,
+     {"Index", "Value"},
+     {{"1", "6.3"}, {"2", "16"}},
+     {"1|6.3", "2|16"},
+     [] { return Shown(sCircuitBreakerSize::Get()); },
+     [] { return sCircuitBreakerSize::Set(sCircuitBreakerSize::Get()); }},
+    {"Demand factors.csv",
+     false,
+     {"Index", "Name", "Demand factor", "Additional load"},
+     {{"1", "Küche", "87.5", "0"}, {"2", "Lighting", "100", "1500.25"}},
+     {"1|Küche|87.5|0", "2|Lighting|100|1500.25"},
+     [] { return Shown(sDemandFactor::GetFactors()); },
+     [] { return sDemandFactor::SetFactors(sDemandFactor::GetFactors()); }},
+    {"Load classifications.csv",
+     false,
+     {"Index", "Name", "Demand factor", "Type"},
+     {{"1", "Küche", "1", "0"}, {"2", "Lighting", "2", "1"}},
+     {"1|0|Küche|1", "2|1|Lighting|2"},
+     [] { return Shown(sLoadClassification::GetLoadClassifications()); },
+     [] {
+         std::vector<sLoadClassification> rows = sLoadClassification::GetLoadClassifications();
+         return sLoadClassification::SetLoadClassifications(rows);
+     }},
+    {"Voltage definitions.csv",
+     false,
+     {"Index", "Name", "Value", "Min", "Max"},
+     {{"1", "230 V", "230", "207.5", "253"}, {"2", "400 V", "400", "360", "440"}},
+     {"1|230 V|230|207.5|253", "2|400 V|400|360|440"},
+     [] { return Shown(sVoltageDefinition::Get()); },
+     [] {
+         std::vector<sVoltageDefinition> rows = sVoltageDefinition::Get();
+         return sVoltageDefinition::Set(rows);
+     }},
+    {"Distribution systems.csv",
+     false,
+     {"Index", "Name", "Phase", "PhaseConfiguration", "NumWires", "LToL", "LToG"},
+     {{"1", "TN-S", "1", "0", "4", "2", "1"}, {"2", "Single", "0", "-1", "2", "-1", "1"}},
+     {"1|TN-S|1|0|2|1|4", "2|Single|0|-1|-1|1|2"},
+     [] { return Shown(sDistributionSystem::Get()); },
+     [] {
+         std::vector<sDistributionSystem> rows = sDistributionSystem::Get();
+         return sDistributionSystem::Set(rows);
+     }},
+    {"CorrectionFactors.csv",
+     true,
+     {"Index", "Name", "Description", "Factor"},
+     {{"1", "Screed", "Wet screed; 65 mm", "0.93"}, {"2", "Dry", "Plates", "0.85"}},
+     {"1|Screed|Wet screed; 65 mm|0.93", "2|Dry|Plates|0.85"},
+     [] { return Shown(VWFC::Definitions::sFHCorrectionFactor::Get()); },
+     [] {
+         std::vector<VWFC::Definitions::sFHCorrectionFactor> rows =
+             VWFC::Definitions::sFHCorrectionFactor::Get();
+         return VWFC::Definitions::sFHCorrectionFactor::Set(rows);
+     }},
+};
+
+// How a spreadsheet writes the cells of a file.
+struct Form {
+    const char* what = "";
+    std::string separator = ";";
+    bool quoteAll = false;
+    bool blanks = false;
+    bool decimalComma = false;
+    bool reversed = false;
+    std::string lineEnd = "\n";
+    std::string start; // a byte-order mark
+    bool latin1 = false;
+    bool truncated = false;
+};
+
+std::vector<Form> Forms() {
+    const auto form = [](const char* what, const std::function<void(Form&)>& set) {
+        Form made;
+        made.what = what;
+        set(made);
+        return made;
+    };
+    return {
+        form("as written", [](Form&) {}),
+        form("quoted", [](Form& f) { f.quoteAll = true; }),
+        form("blanks before values", [](Form& f) { f.blanks = true; }),
+        form("decimal comma", [](Form& f) { f.decimalComma = true; }),
+        form("columns in another order", [](Form& f) { f.reversed = true; }),
+        form("comma separated", [](Form& f) { f.separator = ","; }),
+        form("comma separated with decimal comma",
+             [](Form& f) {
+                 f.separator = ",";
+                 f.decimalComma = true;
+             }),
+        form("tab separated", [](Form& f) { f.separator = "\t"; }),
+        form("CRLF", [](Form& f) { f.lineEnd = "\r\n"; }),
+        form("byte-order mark", [](Form& f) { f.start = "\xEF\xBB\xBF"; }),
+        form("Latin-1", [](Form& f) { f.latin1 = true; }),
+        form("truncated line", [](Form& f) { f.truncated = true; }),
+    };
+}
+
+bool IsDecimal(const std::string& cell) {
+    return std::regex_match(cell, std::regex("-?[0-9]+\\.[0-9]+"));
+}
+
+std::string Cell(std::string cell, const Form& form) {
+    if (form.decimalComma && IsDecimal(cell))
+        std::replace(cell.begin(), cell.end(), '.', ',');
+    if (form.latin1)
+        cell = std::regex_replace(cell, std::regex("\xC3\xBC"), "\xFC");
+    if (form.quoteAll || cell.find(form.separator) != std::string::npos)
+        cell = "\"" + cell + "\"";
+    return (form.blanks ? " " : "") + cell;
+}
+
+std::string Line(std::vector<std::string> cells, const Form& form) {
+    if (form.reversed)
+        std::reverse(cells.begin(), cells.end());
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        line += (i ? form.separator : "") + Cell(cells[i], form);
+    return line + form.lineEnd;
+}
+
+class TableFileForms : public ElectricalTablesFixture {
+protected:
+    std::filesystem::path PathOf(const TableCase& table) {
+        const std::filesystem::path content =
+            app.Filing().FolderPath(VazavaZerev::Filing::eFolderSpecifier_PluginContent, true);
+        const std::filesystem::path folder =
+            table.floorHeating ? content / VWFC::Definitions::ContentFolder::kFloorHeating : Folder();
+        std::filesystem::create_directories(folder);
+        return folder / table.fileName;
+    }
+    std::string Bytes(const TableCase& table) {
+        std::ifstream in(PathOf(table), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_F(TableFileForms, EveryRowIsReadOrNamedWithItsLineAndReasonAndKeptThroughASave) {
+    for (const TableCase& table : kTables) {
+        for (const Form& form : Forms()) {
+            SCOPED_TRACE(std::string(table.fileName) + ", " + form.what);
+            std::string bytes = form.start + Line(table.header, form);
+            for (const std::vector<std::string>& row : table.rows)
+                bytes += Line(row, form);
+            if (form.truncated)
+                bytes += "3;\"Cut sh";
+            std::ofstream(PathOf(table), std::ios::binary | std::ios::trunc) << bytes;
+            app.ClearAlerts();
+
+            if (form.latin1 && bytes.find('\xFC') != std::string::npos) {
+                // Refused whole, named, and never written over.
+                EXPECT_THAT(table.rowsRead(), ::testing::IsEmpty());
+                ASSERT_EQ(app.Alerts().size(), 1u);
+                EXPECT_THAT(app.Alerts()[0].text.GetStdString(), HasSubstr(table.fileName));
+                EXPECT_THAT(app.Alerts()[0].advice.GetStdString(),
+                            HasSubstr("Line 2: the file is not UTF-8"));
+                EXPECT_FALSE(table.saveWhatWasRead());
+                EXPECT_EQ(Bytes(table), bytes);
+                continue;
+            }
+            EXPECT_EQ(table.rowsRead(), table.read);
+            if (form.truncated) {
+                ASSERT_EQ(app.Alerts().size(), 1u);
+                EXPECT_THAT(app.Alerts()[0].text.GetStdString(), HasSubstr(table.fileName));
+                EXPECT_EQ(app.Alerts()[0].advice.GetStdString(),
+                          "Line 4: a quote is opened and not closed: the line is cut short");
+            } else {
+                EXPECT_THAT(app.Alerts(), ::testing::IsEmpty());
+            }
+            ASSERT_TRUE(table.saveWhatWasRead());
+            EXPECT_EQ(table.rowsRead(), table.read) << "read again after the save";
+            const std::string saved = Bytes(table);
+            if (form.truncated)
+                EXPECT_THAT(saved, HasSubstr("\n3;\"Cut sh\n")) << "the line not read is kept";
+            // The save keeps the file's own form: its header and separator.
+            Form written = form;
+            written.lineEnd = "\n";
+            EXPECT_THAT(saved, ::testing::StartsWith(Line(table.header, written)));
+            if (form.decimalComma)
+                EXPECT_THAT(saved, ::testing::Not(::testing::ContainsRegex("[0-9]\\.[0-9]")));
+        }
+    }
+}
+
+// A value outside its column's bounds is named with the line, the column, the value found and the bounds;
+// the row stays in the file, and a demand factor whose additional load is out of range keeps its factor.
+TEST_F(TableFileForms, ValuesOutOfBoundsAreNamedAndTheirRowsKept) {
+    struct Case {
+        const char* fileName;
+        std::string bytes;
+        std::vector<std::string> read;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"Voltage definitions.csv",
+         "Index;Name;Value;Min;Max\n1;Zero;0;0;0\n2;Minus;-1;-1;-1\n3;Huge;1e308;1;1e308\n",
+         {},
+         "Line 2: Value 0 found, above 0, at most 1000000\nLine 3: Value -1 found, above 0, at most 1000000\n"
+         "Line 4: Value 1e308 found, above 0, at most 1000000"},
+        {"Circuit breakers.csv",
+         "Index;Value\n1;1e308\n2;0\n3;16\n",
+         {"3|16"},
+         "Line 2: Value 1e308 found, above 0, at most 100000\nLine 3: Value 0 found, above 0, at most "
+         "100000"},
+        {"Circuit breakers.csv", "Value;Index\n6;1\n10;2\n", {"1|6", "2|10"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        WriteTable(c.fileName, c.bytes);
+        app.ClearAlerts();
+        const std::vector<std::string> read = std::string(c.fileName) == "Circuit breakers.csv"
+                                                  ? Shown(sCircuitBreakerSize::Get())
+                                                  : Shown(sVoltageDefinition::Get());
+        EXPECT_EQ(read, c.read);
+        if (!c.told) {
+            EXPECT_THAT(app.Alerts(), ::testing::IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(app.Alerts().size(), 1u);
+        EXPECT_EQ(app.Alerts()[0].advice.GetStdString(), c.told);
+    }
+
+    WriteTable("Demand factors.csv", "Index;Name;Demand factor;Additional load\n1;Motors;80;-1e308\n");
+    EXPECT_EQ(Shown(sDemandFactor::GetFactors()), std::vector<std::string>{"1|Motors|80|-1e+308"});
+    ASSERT_EQ(sDemandFactor::RowsOutOfRange().size(), 1u);
+    EXPECT_THAT(sDemandFactor::RowsOutOfRange()[0].told.GetStdString(), HasSubstr("-1e308"));
+}
+
+// A new row's index lies above every index of the file, a line the table could not read included, so that
+// the file never holds two rows of one index.
+TEST_F(TableFileForms, ANewRowTakesAnIndexAboveEveryLineOfTheFile) {
+    WriteTable("Voltage definitions.csv", "Index;Name;Value;Min;Max\n1;230 V;230;207;253\n7;Bad;abc;1;2\n");
+    std::vector<sVoltageDefinition> rows = sVoltageDefinition::Get();
+    rows.push_back({-1, "400 V", 400, 360, 440});
+    ASSERT_TRUE(sVoltageDefinition::Set(rows));
+    EXPECT_EQ(ReadTable("Voltage definitions.csv"),
+              "Index;Name;Value;Min;Max\n1;230 V;230;207;253\n8;400 V;400;360;440\n7;Bad;abc;1;2\n");
+    EXPECT_EQ(sVoltageDefinition::HighestIndexInFile(), 8);
+}
+
+} // namespace TableFileFormsTest
