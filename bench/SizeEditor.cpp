@@ -12,7 +12,7 @@
 
 namespace {
 
-using Dialog = VWFC::VWUI::CMepSettingsDialog;
+using SettingsDialog = VWFC::VWUI::CMepSettingsDialog;
 
 constexpr TControlID kEditorNominal = 6;
 constexpr TControlID kEditorOuter = 8;
@@ -24,8 +24,8 @@ void AddSizes(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         host.app.Dialogs().Respond([&](Standin::DialogUser& user) {
-            user.Choose(Dialog::kMaterialMenu, 1);
-            const int32_t before = user.Browser(Dialog::kDimensionSizeList)->GetRowCount();
+            user.Choose(SettingsDialog::kMaterialMenu, 1);
+            const int32_t before = user.Browser(SettingsDialog::kDimensionSizeList)->GetRowCount();
             state.ResumeTiming();
             for (int k = 0; k < count; ++k) {
                 // Outer sizes spread over the list, so that most go between sizes already listed.
@@ -35,10 +35,10 @@ void AddSizes(benchmark::State& state) {
                     editor.SetValue(kEditorOuter, TXString::ToStringInt(outer));
                     editor.OK();
                 });
-                user.Press(Dialog::kNewDimension);
+                user.Press(SettingsDialog::kNewDimension);
             }
             state.PauseTiming();
-            added = user.Browser(Dialog::kDimensionSizeList)->GetRowCount() - before;
+            added = user.Browser(SettingsDialog::kDimensionSizeList)->GetRowCount() - before;
             user.Cancel();
         });
         VWFC::VWUI::CDuctSettingsDialog().RunDialogLayout("");
