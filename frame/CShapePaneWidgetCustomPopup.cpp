@@ -136,7 +136,15 @@ CShapePaneWidgetCustomPopup::CShapePaneWidgetCustomPopup(const char* name, const
                                                          MEP::eDiscipline discipline, bool widthList,
                                                          bool unbound)
     : fUnbound(unbound), fParamName(name), fLabel(label), fDiscipline(discipline), fWidthList(widthList),
-      fDisciplineSettings(fSettings.For(discipline)), fKind(kind) {}
+      fOwnSettings(std::in_place), fDisciplineSettings(fOwnSettings->For(discipline)), fKind(kind) {}
+
+CShapePaneWidgetCustomPopup::CShapePaneWidgetCustomPopup(const char* name, const TXString& label,
+                                                         const eCustomPopup& kind,
+                                                         MEP::eDiscipline discipline, bool widthList,
+                                                         bool unbound,
+                                                         const Definitions::DisciplineSettings& settings)
+    : fUnbound(unbound), fParamName(name), fLabel(label), fDiscipline(discipline), fWidthList(widthList),
+      fDisciplineSettings(settings.For(discipline)), fKind(kind) {}
 
 CWidgetsEditProvider::CWidget CShapePaneWidgetCustomPopup::OnAddWidget(CWidgetsEditProvider& rows,
                                                                        int indent) {

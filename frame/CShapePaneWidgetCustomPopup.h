@@ -3,13 +3,14 @@
 // tables (families, family types, electrical tables, reference levels, materials and their sizes, shapes,
 // floor-heating lists, insulations, linings). The pane marks it for a rebuild and hands it the current
 // value in its Update; the choices are rebuilt only when marked. The discipline settings are read once,
-// when the widget is made.
+// when the widget is made, or handed to it.
 
 #include "definitions/DisciplineSettings.h"
 #include "definitions/MEPTypes.h"
 #include "frame/CAbstractShapePaneWidgetBase.h"
 #include "frame/CShapePaneWidgetContainer.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,11 @@ public:
     // widthList: a size list (kind 6) offers the sizes used as widths, otherwise those used as heights.
     CShapePaneWidgetCustomPopup(const char* name, const TXString& label, const eCustomPopup& kind,
                                 MEP::eDiscipline discipline, bool widthList, bool unbound);
+    // The same with the discipline settings the caller read, which must outlive the widget: a check of
+    // every component of a drawing reads them once rather than once a row.
+    CShapePaneWidgetCustomPopup(const char* name, const TXString& label, const eCustomPopup& kind,
+                                MEP::eDiscipline discipline, bool widthList, bool unbound,
+                                const Definitions::DisciplineSettings& settings);
 
     CWidgetsEditProvider::CWidget OnAddWidget(CWidgetsEditProvider& rows, int indent) override;
     // Moves the value between the row and the request's object's parameter; never ends the walk.
@@ -98,8 +104,8 @@ private:
     bool fWidthList = false;
     int fFamilyIndex = -1;
     double fFilterValues[3] = {0.0, 0.0, 0.0};
-    Definitions::DisciplineSettings fSettings;
-    const Definitions::MEPSettings* fDisciplineSettings; // within fSettings; null for other disciplines
+    std::optional<Definitions::DisciplineSettings> fOwnSettings; // read when the widget is made, unless given
+    const Definitions::MEPSettings* fDisciplineSettings;         // null for other disciplines
     eCustomPopup fKind;
 };
 

@@ -71,7 +71,8 @@ bool IsListedSize(const TXString& parameter) {
 }
 
 TXString NotOfferedByPane(MCObjectHandle objectOrDefaults, const TXString& parameter, const TXString& value,
-                          const OtherParameter& other, bool sizesOnly) {
+                          const OtherParameter& other, bool sizesOnly,
+                          const Definitions::DisciplineSettings* settings) {
     const PanePopup* popup = PopupOf(parameter);
     const std::optional<MEP::eDiscipline> discipline = ComponentDiscipline(objectOrDefaults);
     const bool size = IsListedSize(parameter);
@@ -83,8 +84,13 @@ TXString NotOfferedByPane(MCObjectHandle objectOrDefaults, const TXString& param
     };
     if (size && !DrawsSize(objectOrDefaults, *popup, valueOf))
         return {};
-    CShapePaneWidgetCustomPopup listed(popup->parameter, TXString(), popup->kind, *discipline,
-                                       popup->widthList, false);
+    std::optional<CShapePaneWidgetCustomPopup> made;
+    if (settings)
+        made.emplace(popup->parameter, TXString(), popup->kind, *discipline, popup->widthList, false,
+                     *settings);
+    else
+        made.emplace(popup->parameter, TXString(), popup->kind, *discipline, popup->widthList, false);
+    CShapePaneWidgetCustomPopup& listed = *made;
     listed.SetSelectedMaterial(valueOf("Material"));
     listed.SetFamilyIndex(valueOf("Family").atoi());
     if (listed.Offers(value))
@@ -108,20 +114,26 @@ bool RefuseSizeNotOffered(MCObjectHandle objectOrDefaults, const TXString& param
 }
 
 void ReportReadSizesNotOffered() {
+    std::optional<Definitions::DisciplineSettings> settings;
     for (const MEP::eDiscipline discipline : {MEP::kDucting, MEP::kPiping, MEP::kElectrical}) {
         const TXString type = VWFC::VWObjects::VWMEPComponentObj::GetComponentName(discipline);
-        if (gSDK->GetNamedObject(type))
-            for (const MCObjectHandle component :
-                 SearchObjects().Search(TraversalOptions::AllDrawing, ObjectKinds::Parametric, type))
-                ReportSizesNotOffered(component);
+        if (!gSDK->GetNamedObject(type))
+            continue;
+        for (const MCObjectHandle component :
+             SearchObjects().Search(TraversalOptions::AllDrawing, ObjectKinds::Parametric, type)) {
+            // Read when the drawing holds a component, as each check read them before.
+            if (!settings)
+                settings.emplace();
+            ReportSizesNotOffered(component, *settings);
+        }
     }
 }
 
-void ReportSizesNotOffered(MCObjectHandle component) {
+void ReportSizesNotOffered(MCObjectHandle component, const Definitions::DisciplineSettings& settings) {
     const Tools::CGenericParamProvider params(component);
     for (const char* size : kListedSizes) {
         const TXString read = params.GetParamString(size);
-        const TXString refusal = NotOfferedByPane(component, size, read, {}, true);
+        const TXString refusal = NotOfferedByPane(component, size, read, {}, true, &settings);
         if (refusal.IsEmpty())
             continue;
         const TXString found = refusal + ", " + FillResourceText(GlobalText("Limits_Found"), read);

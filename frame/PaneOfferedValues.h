@@ -9,6 +9,10 @@
 
 #include <functional>
 
+namespace VWFC::Definitions {
+class DisciplineSettings;
+}
+
 namespace VWFC::PluginSupport {
 
 // Another parameter's text as the value enters with it (a workbook row's own cell); the object's own when
@@ -19,8 +23,10 @@ using OtherParameter = std::function<TXString(const char* parameter)>;
 // reason and every value the pop-up lists ("Nominal width (Width): not one of the values its pane offers
 // (150, 200, 2000)"); empty when it would, when the parameter has no such pop-up, or when the object (or
 // default record) is no component's. `sizesOnly`: only the size pop-ups are checked.
+// `settings`: the discipline settings the caller read for many checks; read here when none is given.
 TXString NotOfferedByPane(MCObjectHandle objectOrDefaults, const TXString& parameter, const TXString& value,
-                          const OtherParameter& other = {}, bool sizesOnly = false);
+                          const OtherParameter& other = {}, bool sizesOnly = false,
+                          const Definitions::DisciplineSettings* settings = nullptr);
 
 // The parameters of a component's sizes, which its material lists.
 inline constexpr const char* kListedSizes[] = {"Width", "Height", "EndWidth", "EndHeight"};
@@ -32,10 +38,11 @@ bool RefuseSizeNotOffered(MCObjectHandle objectOrDefaults, const TXString& param
 
 // Each size of the component that its material does not list is reported in a minor alert naming the sizes
 // offered; the size is kept as it was read. One that states no measure is drawn at the material's first
-// size, which the alert names.
-void ReportSizesNotOffered(MCObjectHandle component);
+// size, which the alert names. The discipline settings are the caller's.
+void ReportSizesNotOffered(MCObjectHandle component, const Definitions::DisciplineSettings& settings);
 
-// Every component of the drawing just read, reported so (ReportSizesNotOffered).
+// Every component of the drawing just read, reported so (ReportSizesNotOffered); the discipline settings are
+// read once for all of them.
 void ReportReadSizesNotOffered();
 
 } // namespace VWFC::PluginSupport
