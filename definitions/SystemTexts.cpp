@@ -39,21 +39,28 @@ TXString Systems::GetSystemString(const MEP::eDiscipline& discipline, sSystem& s
            UpperLabel("param_Family") + ": " + Families::GetName(discipline, system.family);
 }
 
+// The first count from 1 that no name takes: a name "stem n" (the stem without regard to case, n in decimal
+// without leading zeros) takes n. The counts taken are gathered once, so that suggesting a name among many
+// systems of one family type does not compare every candidate with every name.
 bool Systems::SuggestName(const MEP::eDiscipline& discipline, sSystem& system) {
     const sFamilyType type = FamilyTypes::Get(discipline, system.family, system.familyType);
     if (type.name.IsEmpty() || type.family == -1)
         return false;
-    const TXString stem = type.abbreviation.IsEmpty() ? type.name : type.abbreviation;
-    const TSystems sameType = Get(discipline, static_cast<unsigned long>(system.familyType));
-    for (int64_t count = 1;; ++count) {
-        const TXString candidate = stem + " " + TXString::ToStringInt(count);
-        const bool taken = std::ranges::any_of(
-            sameType, [&](const sSystem& other) { return other.name.EqualNoCase(candidate); });
-        if (!taken) {
-            system.name = candidate;
-            return true;
-        }
+    const TXString prefix = (type.abbreviation.IsEmpty() ? type.name : type.abbreviation) + " ";
+    std::vector<int64_t> taken;
+    for (const TXString& name : GetNames(discipline, static_cast<unsigned long>(system.familyType))) {
+        const TXString count = name.Mid(prefix.GetLength());
+        if (name.GetLength() > prefix.GetLength() && name.Left(prefix.GetLength()).EqualNoCase(prefix) &&
+            count.IsInteger() && TXString::ToStringInt(count.atoi64()) == count)
+            taken.push_back(count.atoi64());
     }
+    std::ranges::sort(taken);
+    int64_t count = 1;
+    for (const int64_t other : taken)
+        if (other == count)
+            ++count;
+    system.name = prefix + TXString::ToStringInt(count);
+    return true;
 }
 
 } // namespace VWFC::Definitions

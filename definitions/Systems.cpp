@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
 
 using VWFC::Tools::GroupID;
@@ -98,6 +99,23 @@ std::optional<uint32_t> PlaceOf(const VWDataSerializerSimple& serializer, unsign
     return std::nullopt;
 }
 
+// The stored entries' values of one field, with their places, in stored order, read without the other
+// fields; an entry whose value cannot be read is left out, and a circuit value an older list lacks reads as
+// `missing`. Numbering a new system and listing one panel's circuits read one or two fields of every system
+// this way, a fraction of decoding the whole list.
+template <class T>
+std::vector<std::pair<uint32_t, T>> Field(const VWDataSerializerSimple& serializer, Group group, T missing,
+                                          bool (VWDataSerializerSimple::*get)(GroupID, uint32_t, T&) const) {
+    std::vector<std::pair<uint32_t, T>> values;
+    for (uint32_t index = 0; serializer.HasValue(Of(kId), index); ++index) {
+        T value = missing;
+        if ((serializer.*get)(Of(group), index, value) ||
+            (group >= kPanelId && !serializer.HasValue(Of(group), index)))
+            values.emplace_back(index, value);
+    }
+    return values;
+}
+
 uint32_t EntryCount(const VWDataSerializerSimple& serializer) {
     uint32_t count = 0;
     while (serializer.HasValue(Of(kId), count))
@@ -122,6 +140,25 @@ const char* FormatName(MEP::eDiscipline discipline) {
 MCObjectHandle ExistingFormatOf(MEP::eDiscipline discipline) {
     const char* name = FormatName(discipline);
     return name ? Utility::ExistingFormat(name) : nullptr;
+}
+
+// The serializer of the discipline's stored systems, loaded; none without the format.
+std::optional<VWDataSerializerSimple> StoredList(MEP::eDiscipline discipline) {
+    MCObjectHandle format = ExistingFormatOf(discipline);
+    if (!format)
+        return std::nullopt;
+    std::optional<VWDataSerializerSimple> serializer(std::in_place, format, kTag);
+    serializer->Load();
+    return serializer;
+}
+
+// The values of one field of the discipline's stored systems (see Field); none without the format.
+template <class T>
+std::vector<std::pair<uint32_t, T>> StoredField(MEP::eDiscipline discipline, Group group, T missing,
+                                                bool (VWDataSerializerSimple::*get)(GroupID, uint32_t, T&)
+                                                    const) {
+    const std::optional<VWDataSerializerSimple> serializer = StoredList(discipline);
+    return serializer ? Field(*serializer, group, missing, get) : std::vector<std::pair<uint32_t, T>>{};
 }
 
 // "SSettings_Piping_4" and the like; empty for another discipline.
@@ -227,6 +264,36 @@ bool Systems::Get(MEP::eDiscipline discipline, unsigned long id, sSystem& system
     return true;
 }
 
+std::vector<TXString> Systems::GetNames(MEP::eDiscipline discipline, unsigned long familyType) {
+    using S = VWDataSerializerSimple;
+    std::vector<TXString> names;
+    const std::optional<VWDataSerializerSimple> serializer = StoredList(discipline);
+    if (!serializer)
+        return names;
+    for (const auto& [index, type] : Field(*serializer, kFamilyType, -1, &S::GetValueOutSint32)) {
+        TXString name;
+        if ((familyType == static_cast<unsigned long>(-1) ||
+             static_cast<unsigned long>(type) == familyType) &&
+            serializer->GetValueOutTXString(Of(kName), index, name))
+            names.push_back(name);
+    }
+    return names;
+}
+
+TSystems Systems::GetOnPanel(int32_t panelId) {
+    using S = VWDataSerializerSimple;
+    TSystems circuits;
+    const std::optional<VWDataSerializerSimple> serializer = StoredList(MEP::kElectrical);
+    if (!serializer)
+        return circuits;
+    for (const auto& [index, panel] : Field(*serializer, kPanelId, -1, &S::GetValueOutSint32)) {
+        sSystem circuit;
+        if (panel == panelId && ReadEntry(MEP::kElectrical, *serializer, index, circuit))
+            circuits.push_back(circuit);
+    }
+    return circuits;
+}
+
 std::optional<uint64_t> Systems::PolesOutsideRange(unsigned long id) {
     MCObjectHandle format = ExistingFormatOf(MEP::kElectrical);
     if (!format)
@@ -291,25 +358,40 @@ void Systems::NumberInStoredOrder_(MEP::eDiscipline discipline) {
 }
 
 void Systems::ProvideSystemIndex(const MEP::eDiscipline& discipline, sSystem& system, TSystems systems) {
-    if (systems.empty())
-        systems = Load_(discipline);
     int32_t largest = -1;
+    if (systems.empty())
+        for (const auto& [index, id] :
+             StoredField(discipline, kId, -1, &VWDataSerializerSimple::GetValueOutSint32))
+            largest = std::max(largest, id);
     for (const sSystem& other : systems)
         largest = std::max(largest, other.id);
     system.id = largest + 1;
 }
 
 void Systems::ProvideSystemNumber(const MEP::eDiscipline& discipline, sSystem& system, TSystems systems) {
-    if (systems.empty()) {
-        systems = Load_(discipline);
-        if (ElectricalSettings().CircuitRange != 0)
-            std::erase_if(systems,
-                          [&](const sSystem& other) { return other.familyType != system.familyType; });
-    }
-    std::ranges::sort(systems, sSystem::compareBySystemNumber);
-    int32_t number = 1;
+    std::vector<int32_t> numbers;
     for (const sSystem& other : systems)
-        if (other.number == number)
+        numbers.push_back(other.number);
+    if (systems.empty()) {
+        // A new system's number needs the stored numbers and, numbered by family type, the family types: no
+        // other field is read.
+        using S = VWDataSerializerSimple;
+        const auto stored = StoredField(discipline, kNumber, -1, &S::GetValueOutSint32);
+        const bool byFamilyType = ElectricalSettings().CircuitRange != 0;
+        std::map<uint32_t, int32_t> types;
+        if (byFamilyType)
+            for (const auto& [index, type] : StoredField(discipline, kFamilyType, -1, &S::GetValueOutSint32))
+                types.emplace(index, type);
+        for (const auto& [index, number] : stored) {
+            const auto type = types.find(index);
+            if (!byFamilyType || (type != types.end() && type->second == system.familyType))
+                numbers.push_back(number);
+        }
+    }
+    std::ranges::sort(numbers);
+    int32_t number = 1;
+    for (const int32_t taken : numbers)
+        if (taken == number)
             ++number;
     system.number = number;
 }

@@ -6,7 +6,8 @@
 // 4 family, 5 family type, and for circuits 6 panel id, 7 panel order, 8 additional load, 9 number of
 // poles, 10 voltage, 11 ground wire, 12 neutral wire. A list is written whole and read up to the first entry
 // that cannot be read; circuits stored without groups 6 to 12 read with their defaults. Every operation
-// reads the drawing afresh, and every write records the format into the undo event the caller has open.
+// reads the drawing afresh, reading only the fields it needs, and every write records the format into the
+// undo event the caller has open.
 
 #include "definitions/MEPTypes.h"
 #include "host/HostTypes.h"
@@ -70,6 +71,13 @@ public:
     // list (of twins in a damaged list, the one nearest before the place of the id); false and `system`
     // untouched when there is none.
     static bool Get(MEP::eDiscipline discipline, unsigned long id, sSystem& system);
+
+    // The names of the stored systems whose family type, widened with its sign, is the argument (-1: all),
+    // in stored order, read without their other fields.
+    static std::vector<TXString> GetNames(MEP::eDiscipline discipline, unsigned long familyType);
+    // The stored circuits whose panel ID is the argument (-1: those of no panel), in stored order: only the
+    // panel IDs of the others are read.
+    static TSystems GetOnPanel(int32_t panelId);
 
     // The number of poles stored for the circuit of the id when it lies outside kLeastPoles to kMostPoles,
     // which every read takes as the nearest of them; none when it lies within or there is no such circuit.

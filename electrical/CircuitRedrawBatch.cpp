@@ -51,7 +51,7 @@ void RedrawNoted(const std::vector<MEP::Electrical::sConnectorData>& circuits) {
         return;
     std::map<int32_t, MCObjectHandle> objects;
     for (const MCObjectHandle object : VWCircuitObj::GetCircuitObjects())
-        objects.emplace(VWCircuitObj(object).GetSystemIndex(), object);
+        objects.emplace(VWCircuitObj::SystemIndexOf(object), object);
     VWFC::Tools::ProjectionManager projection;
     projection.SwitchTo2DPlanView();
     for (const MEP::Electrical::sConnectorData& circuit : circuits)

@@ -21,7 +21,7 @@ constexpr int32_t kNoSystem = -1;
 // The stored circuit a circuit object draws, when it is one of the listed ones.
 bool ListedCircuit(MCObjectHandle object, const std::vector<int32_t>& systemIds,
                    VWFC::Definitions::sSystem& circuit) {
-    const int32_t id = VWCircuitObj(object).GetSystemIndex();
+    const int32_t id = VWCircuitObj::SystemIndexOf(object);
     return id != kNoSystem &&
            VWFC::Definitions::Systems::Get(MEP::kElectrical, (unsigned long)(id), circuit) &&
            std::ranges::find(systemIds, circuit.id) != systemIds.end();
@@ -36,6 +36,11 @@ VWCircuitObj::VWCircuitObj(MCObjectHandle object) : VWParametricObj(object) {
         fRefreshControlpoints = GetParamBool(kRefreshControlpoints);
     if (GetParamIndex("AutoAlignTag") >= 0)
         fAutoAlignTag = GetParamBool("AutoAlignTag");
+}
+
+int32_t VWCircuitObj::SystemIndexOf(MCObjectHandle object) {
+    const VWParametricObj circuit(object);
+    return circuit.GetParamIndex(kSystemID) >= 0 ? circuit.GetParamLong(kSystemID) : kNoSystem;
 }
 
 void VWCircuitObj::SetSystemIndex(int32_t systemId) {
@@ -62,9 +67,8 @@ MCObjectHandle VWCircuitObj::GetCircuitObject(int32_t familyType, int32_t system
     if (systemId == kNoSystem)
         return nullptr;
     const std::vector<MCObjectHandle> objects = GetCircuitObjects();
-    const auto found = std::ranges::find_if(objects, [systemId](MCObjectHandle object) {
-        return VWCircuitObj(object).GetSystemIndex() == systemId;
-    });
+    const auto found = std::ranges::find_if(
+        objects, [systemId](MCObjectHandle object) { return SystemIndexOf(object) == systemId; });
     if (found != objects.end())
         return *found;
     return CreatesCircuits(familyType) ? Create(systemId) : nullptr;

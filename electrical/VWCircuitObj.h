@@ -53,6 +53,9 @@ public:
                                      const VWFC::Math::VWPoint2D& centre) const;
 
     int32_t GetSystemIndex() const { return fSystemIndex; }
+    // The system id the circuit object draws, -1 for none, read without building a wrapper: what a search
+    // among every circuit object of the drawing asks of each.
+    static int32_t SystemIndexOf(MCObjectHandle object);
     void SetSystemIndex(int32_t systemId);
     // True makes the next regeneration put the object's control points back on its devices.
     void SetRefreshControlpoints(bool refresh);

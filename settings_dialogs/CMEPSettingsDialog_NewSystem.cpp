@@ -178,11 +178,13 @@ void CMEPSettingsDialog_NewSystem::SuggestName() {
 
 void CMEPSettingsDialog_NewSystem::ReloadSystems() {
     fSystemList.DeleteAllRows();
-    fSystems = fFamilyTypeId < 0 ? VWFC::Definitions::TSystems{}
-                                 : Systems::Get(fDiscipline, static_cast<unsigned long>(fFamilyTypeId));
-    std::ranges::sort(fSystems, sSystem::compareBySystem);
-    for (const sSystem& system : fSystems)
-        fSystemList.AddRow(system.name);
+    fSystemNames = fFamilyTypeId < 0
+                       ? std::vector<TXString>{}
+                       : Systems::GetNames(fDiscipline, static_cast<unsigned long>(fFamilyTypeId));
+    std::ranges::sort(fSystemNames,
+                      [](const TXString& a, const TXString& b) { return CompareNoCase(a, b) < 0; });
+    for (const TXString& name : fSystemNames)
+        fSystemList.AddRow(name);
 }
 
 void CMEPSettingsDialog_NewSystem::ReloadVoltages(int32_t key) {
@@ -206,9 +208,11 @@ void CMEPSettingsDialog_NewSystem::PD_Events(TControlID controlId, VWDialogEvent
 }
 
 std::vector<TXString> CMEPSettingsDialog_NewSystem::NamesOfOtherSystems() const {
+    if (fSystem.id == -1)
+        return Systems::GetNames(fDiscipline, static_cast<unsigned long>(-1));
     std::vector<TXString> names;
     for (const sSystem& system : Systems::Get(fDiscipline))
-        if (fSystem.id == -1 || system.id != fSystem.id)
+        if (system.id != fSystem.id)
             names.push_back(system.name);
     return names;
 }

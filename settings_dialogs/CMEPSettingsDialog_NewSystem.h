@@ -98,7 +98,7 @@ private:
     bool fPreselectById;
     bool fShowOpenInSystemEditor;
     bool fOpenInSystemEditor = false;
-    VWFC::Definitions::TSystems fSystems;
+    std::vector<TXString> fSystemNames;
     std::vector<MEP::Electrical::sVoltageDefinition> fLineToGround;
     std::vector<MEP::Electrical::sVoltageDefinition> fLineToLine;
 
