@@ -2,6 +2,8 @@
 
 #include "connectors/MEPSystemConnected.h"
 #include "connectors/SystemMembership.h"
+#include "electrical/CircuitRedrawBatch.h"
+#include "electrical/PanelLoadsBatch.h"
 #include "electrical/VWCircuitObj.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
@@ -245,6 +247,10 @@ IMEPSystemSupport::THandles IMEPSystemSupport::FindEquipmentObjects(MEP::eDiscip
 }
 
 void IMEPSystemSupport::ResetDevices(const std::vector<int32_t>& referenceLevels) {
+    // The circuits of the devices are redrawn and the panels' loads computed once, when every device was
+    // regenerated (the batch made last closes first).
+    const VWFC::VWObjects::CircuitRedrawBatch redraws;
+    const VWFC::VWObjects::PanelLoadsBatch loads;
     for (MCObjectHandle object : FindEquipmentObjects(MEP::kElectrical)) {
         const VWParametricObj device(object);
         if (device.GetParamIndex("ReferenceLevel") < 0)

@@ -78,7 +78,8 @@ public:
     // The plug-in object holding the connector (the parent of its profile group); null for anything else.
     static MCObjectHandle GetEquipmentFromConnector(MCObjectHandle connector);
     // Regenerates, recorded for undo, the electrical devices, panels and air terminals whose
-    // "ReferenceLevel" is one of the given levels.
+    // "ReferenceLevel" is one of the given levels; their circuits are redrawn and the panels' loads computed
+    // once, after every device.
     void ResetDevices(const std::vector<int32_t>& referenceLevels);
 
 private:

@@ -1,6 +1,7 @@
 #include "electrical/ElectricalDevice_EventSink.h"
 
 #include "definitions/OperatingArea.h"
+#include "electrical/PanelLoadsBatch.h"
 #include "electrical/VWDeviceKinds.h"
 #include "electrical/VWElectricalSwitchObj.h"
 #include "electrical/VWPanelObj.h"
@@ -46,11 +47,12 @@ constexpr Zeruzid::sExtendedProperty kProperties[] = {
 
 enum class Loads { Skip, ComputeFirst };
 
-// Building the wrapper is meaningful of itself: it numbers a new panel, before the loads are computed.
+// Building the wrapper is meaningful of itself: it numbers a new panel, before the loads are computed (in a
+// step that regenerates many panels, once when the step ends).
 template <class Wrapper> EventResult Regenerate(MCObjectHandle object, Loads loads = Loads::Skip) {
     Wrapper wrapper(object);
     if (loads == Loads::ComputeFirst)
-        VWPanelObj::CalculatePanels();
+        PanelLoadsBatch::CalculatePanels();
     return wrapper.RecalculateObject();
 }
 

@@ -46,9 +46,10 @@ bool IsFeedablePanel(MEP::Electrical::eDeviceType kind, int32_t family) {
 
 // Fills the lists of fed panels: a panel is fed by the first listed panel holding it on one of its circuits.
 void FindFeeding(IElectricalSystemSupport& service, std::vector<sPanel>& panels,
-                 IElectricalSystemSupport::THandles& fed, int32_t family) {
+                 IElectricalSystemSupport::THandles& fed, int32_t family,
+                 const VWPanelObj::TCircuitsByPanel& circuits) {
     for (sPanel& panel : panels)
-        for (const VWFC::Definitions::sSystem& circuit : VWPanelObj::GetAssignedCircuits(panel.panelId))
+        for (const VWFC::Definitions::sSystem& circuit : VWPanelObj::CircuitsOf(circuits, panel.panelId))
             for (MCObjectHandle equipment : service.GetCircuitEquipment(circuit)) {
                 if (!IsFeedablePanel(VWFC::VWObjects::VWDeviceObj::GetDeviceType(equipment), family) ||
                     Contains(fed, equipment))
@@ -70,11 +71,16 @@ std::vector<const sPanel*> Roots(const std::vector<sPanel>& panels, const std::v
 } // namespace
 
 int32_t IElectricalSystemSupport::GetPanels(std::vector<sPanel>& panels, THandles& fed, int32_t family) {
+    return GetPanels(panels, fed, family, VWPanelObj::CircuitsByPanel());
+}
+
+int32_t IElectricalSystemSupport::GetPanels(std::vector<sPanel>& panels, THandles& fed, int32_t family,
+                                            const VWPanelObj::TCircuitsByPanel& circuits) {
     panels = VWPanelObj::GetPanels(static_cast<uint32_t>(family));
     if (panels.empty())
         return kNoPanel;
 
-    FindFeeding(*this, panels, fed, family);
+    FindFeeding(*this, panels, fed, family, circuits);
     const std::vector<const sPanel*> roots = Roots(panels, fed);
 
     // A panel that no root reaches (one of a feeding cycle, or one on a circuit of its own) would never be

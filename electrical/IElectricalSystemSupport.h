@@ -37,6 +37,9 @@ public:
     // unfed panel reaches (a feeding cycle, a panel on its own circuit) are left out, with the
     // circular-chain alert. kNoPanel, nothing else touched, when the drawing has no panel of the family.
     int32_t GetPanels(std::vector<sPanel>& panels, THandles& fed, int32_t family);
+    // The same, with the circuits of every panel read once by the caller (VWPanelObj::CircuitsByPanel).
+    int32_t GetPanels(std::vector<sPanel>& panels, THandles& fed, int32_t family,
+                      const VWFC::VWObjects::VWPanelObj::TCircuitsByPanel& circuits);
     // The equipment of the circuit, once per member connector, in the circuit's order; empty for an
     // invalid circuit.
     THandles GetCircuitEquipment(const sSystem& circuit);

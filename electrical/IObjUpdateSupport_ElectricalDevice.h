@@ -6,6 +6,7 @@
 
 #include "connectors/SystemMembersBatch.h"
 #include "electrical/CircuitRedrawBatch.h"
+#include "electrical/PanelLoadsBatch.h"
 #include "electrical/PanelRecordBatch.h"
 #include "host/ObjUpdateSupport.h"
 #include "host/VCOMImpl.h"
@@ -31,7 +32,8 @@ public:
     // last object is gone, instead of once for every device, each circuit's member list is written once and
     // the panels counting the devices are found with one search of the drawing. While the host's move,
     // rotate or mirror command or the drop of a drag runs, the circuits of the devices it moves are redrawn
-    // once each, when the last object was moved and reset.
+    // once each, when the last object was moved and reset. In both, the panels' loads are computed once,
+    // at the end, however many panels the command regenerates.
     void OnNotification(IObjUpdateSupportContext* context) override;
 
 private:
@@ -40,11 +42,17 @@ private:
     // once.
     struct Deletion {
         VWFC::VWObjects::CircuitRedrawBatch redraws;
+        VWFC::VWObjects::PanelLoadsBatch loads;
         VWFC::VWObjects::PanelRecordBatch panels;
         VWFC::PluginSupport::SystemMembersBatch members;
     };
+    // Open while the host's move runs; the loads are computed before the circuits are redrawn.
+    struct Move {
+        VWFC::VWObjects::CircuitRedrawBatch redraws;
+        VWFC::VWObjects::PanelLoadsBatch loads;
+    };
     std::optional<Deletion> fDeletion;
-    std::optional<VWFC::VWObjects::CircuitRedrawBatch> fMove;
+    std::optional<Move> fMove;
 };
 
 } // namespace VazavaZerev::Extension

@@ -122,14 +122,14 @@ void VWPanelObj::RecordPanelsCounting(MCObjectHandle deleted, const std::vector<
 
 void VWPanelObj::CalculateLoads() {
     const LoadTables tables;
-    SumLoads(tables);
+    SumLoads(tables, GetAssignedCircuits(fPanelID));
     sDemandFactor::TellOutOfRangeOnce(tables.weighedWithout);
 }
 
-void VWPanelObj::SumLoads(const LoadTables& tables) {
+void VWPanelObj::SumLoads(const LoadTables& tables, const VWFC::Definitions::TSystems& circuits) {
     std::fill(std::begin(fLoads), std::end(fLoads), 0.0);
     if (VCOMPtr<IMEPSystemSupport> systems(Zeruzid::IID_IMEPSystemSupport); systems) {
-        for (const sSystem& circuit : GetAssignedCircuits(fPanelID)) {
+        for (const sSystem& circuit : circuits) {
             if (circuit.family != MEP::Electrical::kFamilyPower)
                 continue;
             for (const sConnectorData& connector : Zeruzid::CircuitConnectorRecords(
@@ -158,11 +158,15 @@ void VWPanelObj::CalculatePanels() {
         return;
     std::vector<MEP::Electrical::sPanel> panels;
     IElectricalSystemSupport::THandles fed;
-    if (service->GetPanels(panels, fed, MEP::Electrical::kFamilyPower) != IElectricalSystemSupport::kDone)
+    const TCircuitsByPanel circuits = CircuitsByPanel();
+    if (service->GetPanels(panels, fed, MEP::Electrical::kFamilyPower, circuits) !=
+        IElectricalSystemSupport::kDone)
         return;
     const LoadTables tables;
-    for (const MEP::Electrical::sPanel& panel : panels)
-        VWPanelObj(panel.handle).SumLoads(tables);
+    for (const MEP::Electrical::sPanel& panel : panels) {
+        VWPanelObj wrapper(panel.handle);
+        wrapper.SumLoads(tables, CircuitsOf(circuits, wrapper.fPanelID));
+    }
     sDemandFactor::TellOutOfRangeOnce(tables.weighedWithout);
 }
 

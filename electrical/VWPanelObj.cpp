@@ -104,12 +104,24 @@ void VWPanelObj::RemovePanelID() {
 }
 
 TSystems VWPanelObj::GetAssignedCircuits(int32_t panelId) {
-    TSystems circuits;
-    for (const sSystem& system : Systems::Get(MEP::kElectrical))
-        if (system.panelId == panelId)
-            circuits.push_back(system);
+    TSystems circuits = Systems::GetOnPanel(panelId);
     std::stable_sort(circuits.begin(), circuits.end(), &sSystem::compareBySystemPanelOrder);
     return circuits;
+}
+
+VWPanelObj::TCircuitsByPanel VWPanelObj::CircuitsByPanel() {
+    TCircuitsByPanel grouped;
+    for (sSystem& circuit : Systems::Get(MEP::kElectrical))
+        grouped[circuit.panelId].push_back(std::move(circuit));
+    for (auto& [panelId, circuits] : grouped)
+        std::stable_sort(circuits.begin(), circuits.end(), &sSystem::compareBySystemPanelOrder);
+    return grouped;
+}
+
+const TSystems& VWPanelObj::CircuitsOf(const TCircuitsByPanel& circuits, int32_t panelId) {
+    static const TSystems none;
+    const auto found = circuits.find(panelId);
+    return found == circuits.end() ? none : found->second;
 }
 
 std::vector<sPanel> VWPanelObj::GetPanels(uint32_t family) {

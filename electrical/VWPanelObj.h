@@ -14,6 +14,7 @@
 #include "host/HostTypes.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace MEP::Electrical {
@@ -57,8 +58,14 @@ public:
     double GetLoad(size_t phase) const { return fLoads[phase]; }
 
     // The electrical circuits whose panel ID is the given one, by place in the panel and then by number;
-    // -1 gives the circuits that no panel holds.
+    // -1 gives the circuits that no panel holds. Only the panel IDs of the other circuits are read.
     static VWFC::Definitions::TSystems GetAssignedCircuits(int32_t panelId);
+    // Every electrical circuit, read once, by panel ID, each panel's by place and then by number: what a
+    // calculation over every panel reads instead of the circuits of one panel at a time.
+    using TCircuitsByPanel = std::map<int32_t, VWFC::Definitions::TSystems>;
+    static TCircuitsByPanel CircuitsByPanel();
+    // The circuits of the panel ID in the grouping; none when it has none.
+    static const VWFC::Definitions::TSystems& CircuitsOf(const TCircuitsByPanel& circuits, int32_t panelId);
     // The panels of the drawing in search order: all for family -1, all but data panels for the power
     // family (0), data panels only for any other family.
     static std::vector<MEP::Electrical::sPanel> GetPanels(uint32_t family);
@@ -70,7 +77,8 @@ public:
     // maximum -1) when there is none.
     static MEP::Electrical::sPanel GetPanel(int32_t panelId);
     // The loads of every branch panel and switchboard, fed panels first; nothing without the electrical
-    // systems service or when it finds no power panel. The tables are read once for all panels, and the
+    // systems service or when it finds no power panel. The circuits and the tables are read once for all
+    // panels, and the
     // rows of the demand factors' file left out that a load was weighed without are told in one alert,
     // each once while the file stays as it is.
     static void CalculatePanels();
@@ -92,7 +100,7 @@ protected:
 
     // The electrical tables the loads are weighed with (VWPanelLoads.cpp).
     struct LoadTables;
-    void SumLoads(const LoadTables& tables);
+    void SumLoads(const LoadTables& tables, const VWFC::Definitions::TSystems& circuits);
 
     TXString fPanelName;
     int32_t fPanelID = -1;

@@ -1,0 +1,22 @@
+#pragma once
+// A step that regenerates many branch panels or switchboards opens a batch around its work: while a batch is
+// open, a panel's regeneration notes that the loads are due instead of computing every panel, and the loads
+// of every power panel are computed once when the outermost batch closes, after all the step's changes. N
+// panels regenerated in one step then cost one calculation, not N calculations of every panel. Batches
+// nest; a batch is opened and closed inside the step's undo event, which records the connectors the
+// calculation writes.
+
+namespace VWFC::VWObjects {
+
+class PanelLoadsBatch {
+public:
+    PanelLoadsBatch();
+    ~PanelLoadsBatch();
+    PanelLoadsBatch(const PanelLoadsBatch&) = delete;
+    PanelLoadsBatch& operator=(const PanelLoadsBatch&) = delete;
+
+    // Computes the loads of every power panel now, or, while a batch is open, once when it closes.
+    static void CalculatePanels();
+};
+
+} // namespace VWFC::VWObjects
