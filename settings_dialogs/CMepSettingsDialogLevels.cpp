@@ -61,8 +61,8 @@ void CMepSettingsDialog::UpdateLevelDisplay() {
                                                                 .showFrame = false});
 }
 
-// A new level is recorded by the id the editor gives back, -1: OK then also regenerates the devices that
-// have no level.
+// A level is recorded by its stored id: OK regenerates the devices standing on it. A new level touches only
+// a device still naming a removed level whose id it takes; devices without a level stay as they are.
 void CMepSettingsDialog::EditLevel(bool isNew) {
     const int32_t selected = SelectedDefinition(fLevelList, fLevels.size());
     if (!isNew && selected == -1)
@@ -75,7 +75,8 @@ void CMepSettingsDialog::EditLevel(bool isNew) {
         CustomLevel::Add(level);
     else
         CustomLevel::Edit(level);
-    fChangedLevels.push_back(editor.Get().id);
+    if (level.id != -1)
+        fChangedLevels.push_back(level.id);
     ReLoadLevels();
 }
 

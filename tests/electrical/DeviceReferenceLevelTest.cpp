@@ -1,12 +1,17 @@
 // An electrical device standing on a reference level when the user removes that level in the electrical
 // settings dialog: OK regenerates the device, which no longer names a level and stays where it stood; Cancel
-// brings the level back with the device still on it.
+// brings the level back with the device still on it. OK regenerates only the devices on the levels changed.
 
 #include "definitions/CustomLevel.h"
 #include "electrical/DeviceFixture.h"
 #include "settings_dialogs/CElectricalSettingsDialog.h"
 
+#include "settings_dialogs/CMEPSettingsDialog_NewLevel.h"
+
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -67,6 +72,64 @@ TEST_F(DeviceReferenceLevel, ALevelRemovedUnderADeviceLeavesItWithoutLevelWhereI
         EXPECT_EQ(VWParametricObj(lamp).GetParamString("ReferenceLevel"), c.level);
         EXPECT_EQ(Height(lamp), 3000) << "the device stays at the height of the level it stood on";
         EXPECT_EQ(LevelNames(), c.levels);
+    }
+}
+
+// OK regenerates the devices standing on the levels the dialog changed, and no other: an edited level's, and
+// for a new level only a device still naming the id it takes (a level removed before); devices without a
+// level, or on a level left alone, are not touched.
+TEST_F(DeviceReferenceLevel, ConfirmingRegeneratesExactlyTheDevicesOnTheChangedLevels) {
+    const int32_t ground = AddLevel("Ground", 0);
+    const int32_t upper = AddLevel("Upper floor", 3000);
+    using LevelEditor = VWFC::VWUI::CMEPSettingsDialog_NewLevel;
+    const struct {
+        const char* name;
+        std::function<void(Standin::DialogUser&)> editor;
+        std::function<void(Standin::DialogUser&)> act;
+        std::vector<std::string> regenerated;
+    } cases[] = {
+        {"the upper floor edited",
+         [](Standin::DialogUser& editor) {
+             EXPECT_TRUE(editor.SetValue(LevelEditor::kHeightField, "3200"));
+             EXPECT_TRUE(editor.OK());
+         },
+         [](Standin::DialogUser& user) {
+             EXPECT_TRUE(user.SelectRows(LevelsDialog::kLevelList, {0}));
+             EXPECT_TRUE(user.Press(LevelsDialog::kEditLevel));
+         },
+         {"upper"}},
+        {"a level added",
+         [](Standin::DialogUser& editor) {
+             EXPECT_TRUE(editor.SetValue(LevelEditor::kNameField, "Roof"));
+             EXPECT_TRUE(editor.SetValue(LevelEditor::kHeightField, "9000"));
+             EXPECT_TRUE(editor.OK());
+         },
+         [](Standin::DialogUser& user) { EXPECT_TRUE(user.Press(LevelsDialog::kNewLevel)); },
+         {"stale"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::map<std::string, MCObjectHandle> lamps{
+            {"ground", Device(kLightingFixture, {{"ReferenceLevel", std::to_string(ground)}})},
+            {"upper", Device(kLightingFixture, {{"ReferenceLevel", std::to_string(upper)}})},
+            {"none", Device(kLightingFixture, {{"ReferenceLevel", "-1"}})},
+            // The id the next level takes, named by a device of a level removed earlier.
+            {"stale", Device(kLightingFixture, {{"ReferenceLevel", std::to_string(upper + 1)}})},
+        };
+        std::map<std::string, int32_t> before;
+        for (const auto& [name, lamp] : lamps)
+            before[name] = lamp->regenerations;
+        app.Dialogs().RespondTo("NewLevel", c.editor);
+        app.Dialogs().Respond([&](Standin::DialogUser& user) {
+            c.act(user);
+            EXPECT_TRUE(user.OK());
+        });
+        LevelsDialog().RunDialogLayout("");
+        std::vector<std::string> regenerated;
+        for (const auto& [name, lamp] : lamps)
+            if (lamp->regenerations != before[name])
+                regenerated.push_back(name);
+        EXPECT_EQ(regenerated, c.regenerated);
     }
 }
 

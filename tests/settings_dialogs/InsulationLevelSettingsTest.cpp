@@ -309,8 +309,9 @@ TEST_F(InsulationLevelSettings, LevelRowsShowTheElevationInTheDrawingsUnitRightJ
     }
 }
 
-// Each level added, edited or removed is recorded by id; a new one by the id its editor gave back, -1. A
-// name another level has is refused in the editor: nothing is stored or recorded.
+// Each level added, edited or removed is recorded by its stored id, a new one by the id it was stored with
+// (one above the last level's), not -1, which would regenerate every device without a level. A name another
+// level has is refused in the editor: nothing is stored or recorded.
 TEST_F(InsulationLevelSettings, LevelsAreAddedEditedAndRemovedAndRecordedAsChanged) {
     const int32_t roof = AddLevel("Roof", 9000);
     const int32_t ground = AddLevel("Ground", 0);
@@ -326,7 +327,7 @@ TEST_F(InsulationLevelSettings, LevelsAreAddedEditedAndRemovedAndRecordedAsChang
              EXPECT_TRUE(user.Press(InsulationPageDialog::kNewLevel));
          },
          {"Roof 9000", "First floor 3000", "Ground 0"},
-         {-1}},
+         {ground + 1}},
         {"the second edited",
          [this](DialogUser& user) {
              EnterLevel("Street", "-200");
