@@ -56,6 +56,7 @@ ScenarioPlayer& ScenarioPlayer::operator=(const ScenarioPlayer& other) {
     fStepNumber = other.fStepNumber;
     fReports = other.fReports;
     fGivenNames = other.fGivenNames;
+    fSystemsAdded.reset();
     return *this;
 }
 

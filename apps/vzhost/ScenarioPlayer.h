@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <stdexcept>
@@ -290,6 +291,18 @@ private:
     nlohmann::json fReports = nlohmann::json::array();
     GivenNames fGivenNames;
     bool fWatchesFrees = false; // told of the objects the document frees (not a snapshot)
+    // What add-system read of a systems format and stored since, kept for the next step when it is another
+    // add-system: the list is read again after any other step (which may have changed it) and in a
+    // snapshot, so that a run of systems added one after another reads the stored list once.
+    struct SystemsAdded {
+        size_t step = 0; // the add-system step that left it
+        HostObject* format = nullptr;
+        int32_t count = 0;         // entries of the list
+        int32_t nextId = 0;        // one above the largest id
+        std::set<int32_t> numbers; // the numbers taken
+        int32_t freeNumber = 1;    // the smallest number not taken
+    };
+    std::optional<SystemsAdded> fSystemsAdded; // not a snapshot's
 };
 
 // The file beside a saved drawing that keeps the names the scenario gave.

@@ -2,7 +2,7 @@
 // dialog stores a new one: appended to the tagged list "QVSD" of the hidden format "Systems_<Discipline>"
 // (entry i of group 1 the id, 2 the name, 3 the number, 4 the family, 5 the family type; a circuit's groups
 // 6 to 12 with the values of a new circuit), with the id after the largest stored and the smallest free
-// number from 1.
+// number from 1. A run of systems added one after another reads the stored list once.
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
@@ -47,15 +47,23 @@ Json ScenarioPlayer::AddSystem(const Json& step) {
     Standin::HostSDK& sdk = fApp.SDK();
     HostObject* format = HiddenFormat(fApp.Doc(), known->second);
     const OSType tag = MakeOSType("QVSD");
-    const std::vector<int32_t> ids = StoredInts(sdk, format, tag, 1);
-    const std::vector<int32_t> numbers = StoredInts(sdk, format, tag, 3);
-    const int32_t id = ids.empty() ? 0 : *std::ranges::max_element(ids) + 1;
-    const std::set<int32_t> taken(numbers.begin(), numbers.end());
-    int32_t number = 1;
-    while (taken.count(number))
-        ++number;
-
-    const auto at = int32_t(ids.size());
+    // The list as the add-system step right before left it, else read afresh.
+    const bool kept =
+        fSystemsAdded && fSystemsAdded->format == format && fSystemsAdded->step + 1 == fStepNumber;
+    if (!kept) {
+        const std::vector<int32_t> ids = StoredInts(sdk, format, tag, 1);
+        const std::vector<int32_t> numbers = StoredInts(sdk, format, tag, 3);
+        fSystemsAdded = SystemsAdded{.format = format,
+                                     .count = int32_t(ids.size()),
+                                     .nextId = ids.empty() ? 0 : *std::ranges::max_element(ids) + 1,
+                                     .numbers = {numbers.begin(), numbers.end()}};
+    }
+    SystemsAdded& stored = *fSystemsAdded;
+    while (stored.numbers.count(stored.freeNumber))
+        ++stored.freeNumber;
+    const int32_t id = stored.nextId;
+    const int32_t number = stored.freeNumber;
+    const int32_t at = stored.count;
     const auto set = [&](int field, const TVariableBlock& value) {
         sdk.SetTaggedValue(format, tag, TaggedListGroup(field), at, value);
     };
@@ -73,6 +81,10 @@ Json ScenarioPlayer::AddSystem(const Json& step) {
         set(11, TVariableBlock(true));
         set(12, TVariableBlock(true));
     }
+    stored.step = fStepNumber;
+    ++stored.count;
+    ++stored.nextId;
+    stored.numbers.insert(number);
     fConsole << "system " << id << " " << Quoted(name) << " number " << number << " of "
              << format->name.GetStdString() << "\n";
     return {{"id", id}, {"name", name}, {"number", number}, {"format", format->name.GetStdString()}};
