@@ -1,7 +1,8 @@
 #pragma once
 // A drawing of N lighting fixtures on 100 panels: 10 switchboards ("SB1" ...) feeding 9 branch panels each
 // ("BP1" ...), the fixtures on power circuits of 10 spread over the branch panels in turn, each fixture
-// asking 100 VA on phase 1 through one power connector. The circuits may be kept to the first branch panels.
+// asking 100 VA on phase 1 through one power connector. The circuits may be kept to the first branch panels,
+// and the drawing may have fewer or more switchboards, each with its 9 branch panels.
 
 #include "connectors/SystemMembership.h"
 #include "definitions/Systems.h"
@@ -26,11 +27,12 @@ constexpr const char* kDeviceType = "QV_LightingFixture";
 class PanelDrawing {
 public:
     // The circuits go to the first `branchesUsed` branch panels in turn (all of them by default).
-    PanelDrawing(Standin::Application& app, int devices, size_t branchesUsed = kSwitchBoards * kBranchesEach)
+    PanelDrawing(Standin::Application& app, int devices, size_t branchesUsed = kSwitchBoards * kBranchesEach,
+                 int switchBoards = kSwitchBoards)
         : fApp(app) {
         for (const char* type : {"QV_SwitchBoard", "QV_BranchPanel", kDeviceType})
             fApp.ParametricTypes().EnsureType(type);
-        for (int s = 0; s < kSwitchBoards; ++s) {
+        for (int s = 0; s < switchBoards; ++s) {
             fBoards.push_back(Panel("QV_SwitchBoard", "SB" + std::to_string(s + 1)));
             for (int b = 0; b < kBranchesEach; ++b) {
                 fBranches.push_back(
@@ -50,6 +52,17 @@ public:
     // The panel ID of the k-th branch panel ("BP1" is the first).
     int32_t BranchId(size_t k) const {
         return VWFC::VWObjects::VWParametricObj(fBranches.at(k)).GetParamLong("PanelID");
+    }
+
+    // Every panel, each switchboard followed by its branch panels.
+    std::vector<MCObjectHandle> Panels() const {
+        std::vector<MCObjectHandle> panels;
+        for (size_t s = 0; s < fBoards.size(); ++s) {
+            panels.push_back(fBoards[s]);
+            for (size_t b = 0; b < size_t(kBranchesEach); ++b)
+                panels.push_back(fBranches[s * kBranchesEach + b]);
+        }
+        return panels;
     }
 
     // The sum of the loads the switchboards' primary connectors show.
