@@ -48,7 +48,7 @@ std::unique_ptr<LoadedHost> LampsAndPanel(int64_t circuits) {
     return host;
 }
 
-std::vector<HostObject*> Lamps(Standin::Document& document) {
+std::vector<HostObject*> DrawnLamps(Standin::Document& document) {
     std::vector<HostObject*> lamps;
     for (HostObject* object : document.Traverse(TraversalOptions::AllDrawing))
         if (VWFC::VWObjects::VWDeviceObj::GetDeviceType(object) == MEP::Electrical::kLightingFixture)
@@ -77,7 +77,7 @@ void CircuitsMadeAndAssigned(benchmark::State& state) {
         [&] {
             host.reset();
             host = LampsAndPanel(circuits);
-            return Lamps(host->app.Doc());
+            return DrawnLamps(host->app.Doc());
         },
         [&](const std::vector<HostObject*>& lamps) { MakeAndAssign(host->app, lamps); });
     const VWFC::Definitions::TSystems stored = VWFC::Definitions::Systems::Get(MEP::kElectrical);
