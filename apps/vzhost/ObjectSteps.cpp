@@ -124,6 +124,25 @@ void LinkToField(const Standin::Document& document, HostObject* text, const std:
     text->fieldLink = {TXString(formatName), TXString(fieldName)};
 }
 
+// Aligns a text vertically about its origin: 1 its top, 2 its first baseline, 3 its middle, 4 its last
+// baseline, 5 its bottom.
+void AlignText(HostObject* text, const nlohmann::json& value) {
+    if (text->kind != ObjectKinds::Text)
+        throw ScenarioError("verticalAlignment: only a text (kind 10) is aligned");
+    text->textVerticalAlignment = int16_t(WholeNumberOf(value, "verticalAlignment", 1, 5));
+}
+
+// A text's size in points, the host's object variable 17.
+void SizeText(HostObject* text, const nlohmann::json& value) {
+    if (text->kind != ObjectKinds::Text)
+        throw ScenarioError("textSize: only a text (kind 10) has a text size");
+    const double points = NumberOf(value, "textSize");
+    if (!(points > 0) || points > 32000)
+        throw ScenarioError("textSize: expected a size in points above 0 and at most 32000, not " +
+                            Excerpt(value));
+    text->variables[Standin::kObjectVariable_TextSize] = TVariableBlock(points);
+}
+
 // Where the step places the object: `location`, turned by `rotation` about the z axis or with its z axis
 // along `direction`.
 TransformMatrix Placement(const nlohmann::json& step) {
@@ -214,6 +233,10 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
         object->text = TXString(Text(step, "text"));
     if (Has(step, "linkFormat") || Has(step, "linkField"))
         LinkToField(document, object, Text(step, "linkFormat"), Text(step, "linkField"));
+    if (Has(step, "verticalAlignment"))
+        AlignText(object, step["verticalAlignment"]);
+    if (Has(step, "textSize"))
+        SizeText(object, step["textSize"]);
     const std::string label = Standin::Document::Label(object);
     const ObjectKind kind = object->kind;
     fApp.ObjectUpdates().ObjectAdded(object);

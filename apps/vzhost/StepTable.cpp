@@ -234,6 +234,12 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
               "holds none), the text's own characters without such a record"},
              {"linkField", "text", "none (then no link)",
               "the field of `linkFormat` the text shows"},
+             {"verticalAlignment", "whole number", "1",
+              "where a text stands about its first point: 1 below it (the point its top), 2 its first "
+              "baseline, 3 its middle, 4 its last baseline, 5 above it (the point its bottom)"},
+             {"textSize", "number", "12",
+              "a text's size in points (above 0, at most 32000): on a layer it measures as much on paper at the "
+              "layer's scale"},
              {"location", "point", "the origin", "the object's location, [x, y] or [x, y, z]"},
              {"rotation", "number", "0", "degrees about the z axis (not with `direction`)"},
              {"direction", "[x, y, z]", "none",

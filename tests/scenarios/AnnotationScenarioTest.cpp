@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -108,6 +109,74 @@ TEST_F(AnnotationScenario, PrintsWhatThePageShowsAndLabelsFollowTheirRuns) {
     EXPECT_EQ(values["CONTROLPOINT02Y"], "-300");
     EXPECT_EQ(values["RowHeight"], "300") << "and the regeneration kept it";
     ExpectPageShowsEveryAlert("docs/scenarios/annotation.md");
+}
+
+namespace {
+
+// A box in the picture's coordinates, y growing downwards.
+struct PictureBox {
+    double left, top, right, bottom;
+};
+
+std::vector<std::pair<double, double>> PicturePoints(const char* text) {
+    std::vector<std::pair<double, double>> points;
+    double x = 0, y = 0;
+    for (std::istringstream in(text); in >> x && in.ignore(1, ',') && in >> y;)
+        points.emplace_back(x, y);
+    return points;
+}
+
+PictureBox BoxOf(const std::vector<std::pair<double, double>>& points) {
+    PictureBox box{points[0].first, points[0].second, points[0].first, points[0].second};
+    for (const auto& [x, y] : points)
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+    return box;
+}
+
+// The box a text's characters fill as the plan lays them out: from its baseline up 0.8 of its size and down
+// 0.2, each character 0.6 of its size wide.
+PictureBox TextBox(const pugi::xml_node& text) {
+    const double x = text.attribute("x").as_double(), y = text.attribute("y").as_double();
+    const double size = text.attribute("font-size").as_double();
+    const std::string shown = text.child_value();
+    const double width =
+        0.6 * size * double(std::ranges::count_if(shown, [](char c) { return (c & 0xC0) != 0x80; }));
+    const std::string anchor = text.attribute("text-anchor").value();
+    const double left = anchor == "middle" ? x - width / 2 : anchor == "end" ? x - width : x;
+    return {left, y - 0.8 * size, left + width, y + 0.2 * size};
+}
+
+} // namespace
+
+// Each text of a label's symbol stands inside the symbol's frame and within its own row: no parting line of
+// the frame runs through it.
+TEST_F(AnnotationScenario, EachLabelTextStandsInsideItsRowOfTheFrame) {
+    pugi::xml_document plan;
+    ASSERT_TRUE(plan.load_file((out / "run" / "plan.svg").c_str()));
+    size_t checked = 0;
+    for (const pugi::xpath_node& symbol :
+         plan.select_nodes("//g[@data-type='QV_MEPLabel']/g[@data-symbol]")) {
+        const std::string name = symbol.node().attribute("data-symbol").value();
+        SCOPED_TRACE(name);
+        const pugi::xml_node outline = symbol.node().select_node("polygon").node();
+        ASSERT_TRUE(outline) << "the frame";
+        const PictureBox frame = BoxOf(PicturePoints(outline.attribute("points").value()));
+        std::vector<double> partings;
+        for (const pugi::xpath_node& line : symbol.node().select_nodes("polyline"))
+            partings.push_back(BoxOf(PicturePoints(line.node().attribute("points").value())).top);
+        for (const pugi::xpath_node& drawn : symbol.node().select_nodes(".//text")) {
+            SCOPED_TRACE(drawn.node().child_value());
+            const PictureBox box = TextBox(drawn.node());
+            ++checked;
+            EXPECT_GE(box.left, frame.left);
+            EXPECT_LE(box.right, frame.right);
+            EXPECT_GE(box.top, frame.top);
+            EXPECT_LE(box.bottom, frame.bottom);
+            for (const double parting : partings)
+                EXPECT_FALSE(box.top < parting && parting < box.bottom) << "the parting line runs through it";
+        }
+    }
+    EXPECT_EQ(checked, 11u) << "two texts in four labels' symbols, three in the branch label's";
 }
 
 // The plan draws the ducts and the heating pipes in their classes' pens, the ones the class legend object
