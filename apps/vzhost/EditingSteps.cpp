@@ -1,6 +1,7 @@
 // The steps in which the user edits objects in the drawing: dragging an object with the selection tool and
-// choosing an item of an object's context menu. Both print what changed: every plug-in object of the
-// drawing whose path moved, with its placed ends before and after.
+// choosing an item of an object's context menu, both printing what changed (every plug-in object of the
+// drawing whose path moved, with its placed ends before and after); turning and mirroring the selection,
+// printing where each object stands.
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
@@ -257,17 +258,14 @@ Json ScenarioPlayer::ReportPlacements(const std::vector<HostObject*>& objects, c
     return placed;
 }
 
-std::vector<HostObject*> ScenarioPlayer::ObjectsNamed(const Json& step, const char* field) {
-    std::vector<HostObject*> objects;
-    for (const auto& name : Array(step, field))
-        objects.push_back(ObjectNamed(TextOf(name, field), field));
-    return objects;
-}
-
 Json ScenarioPlayer::Rotate(const Json& step) {
-    const std::vector<HostObject*> objects = ObjectsNamed(step, "objects");
     const double degrees = NumberOf(Required(step, "angle"), "angle");
     const WorldPt3 centre = Has(step, "centre") ? PointOf(step["centre"], "centre") : WorldPt3{};
+    const std::vector<HostObject*> objects = NamedOrSelected(step);
+    if (objects.empty()) {
+        fConsole << "rotate: nothing is selected\n";
+        return {{"rotated", Json::array()}};
+    }
     Standin::RotateObjects(fApp, objects, degrees, {centre.x, centre.y}, "Rotate");
     std::ostringstream what;
     what << " by " << degrees << " degrees about (" << centre.x << ", " << centre.y << ")";
@@ -275,11 +273,15 @@ Json ScenarioPlayer::Rotate(const Json& step) {
 }
 
 Json ScenarioPlayer::Mirror(const Json& step) {
-    const std::vector<HostObject*> objects = ObjectsNamed(step, "objects");
     const WorldPt3 from = PointOf(Required(step, "from"), "from");
     const WorldPt3 to = PointOf(Required(step, "to"), "to");
     if (from.x == to.x && from.y == to.y)
         throw ScenarioError("to: the axis needs two different points in plan");
+    const std::vector<HostObject*> objects = NamedOrSelected(step);
+    if (objects.empty()) {
+        fConsole << "mirror: nothing is selected\n";
+        return {{"mirrored", Json::array()}};
+    }
     Standin::MirrorObjects(fApp, objects, {from.x, from.y}, {to.x, to.y}, "Mirror");
     std::ostringstream what;
     what << " across (" << from.x << ", " << from.y << ") (" << to.x << ", " << to.y << ")";

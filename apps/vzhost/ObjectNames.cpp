@@ -1,5 +1,5 @@
 // What the errors of an object name show: the names of that kind the drawing holds, and why an object
-// cannot be selected.
+// cannot be selected; the objects a step names to select.
 
 #include "ScenarioPlayer.h"
 #include "StepFields.h"
@@ -90,6 +90,17 @@ std::optional<std::string> ScenarioPlayer::SelectionProblem(const HostObject* ob
     const std::string holder =
         placed->container ? "; the object on a layer that holds it is " + Quoted(ShownName(placed)) : "";
     return Quoted(ShownName(object)) + where + ", where no selection reaches it" + holder;
+}
+
+std::vector<HostObject*> ScenarioPlayer::SelectableNamed(const nlohmann::json& step) {
+    std::vector<HostObject*> objects;
+    for (const auto& name : Array(step, "objects")) {
+        HostObject* object = ObjectNamed(TextOf(name, "objects"), "objects");
+        if (const auto problem = SelectionProblem(object))
+            throw ScenarioError("objects: " + *problem);
+        objects.push_back(object);
+    }
+    return objects;
 }
 
 } // namespace VzHost

@@ -251,15 +251,10 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
 }
 
 nlohmann::json ScenarioPlayer::Select(const nlohmann::json& step) {
-    std::vector<HostObject*> objects;
+    const std::vector<HostObject*> objects = SelectableNamed(step);
     nlohmann::json selected = nlohmann::json::array();
-    for (const auto& name : Array(step, "objects")) {
-        HostObject* object = ObjectNamed(TextOf(name, "objects"), "objects");
-        if (const auto problem = SelectionProblem(object))
-            throw ScenarioError("objects: " + *problem);
-        objects.push_back(object);
+    for (const auto& name : Array(step, "objects"))
         selected.push_back(name);
-    }
     if (BooleanOr(step, "deselectOthers", true))
         fApp.Doc().DeselectAll();
     for (HostObject* object : objects)

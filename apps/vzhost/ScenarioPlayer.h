@@ -224,7 +224,8 @@ private:
     nlohmann::json MoveObjects(const nlohmann::json& step);
     nlohmann::json DeleteObjects(const nlohmann::json& step);
     nlohmann::json Undo(const nlohmann::json& step);
-    // The objects the step names under "objects", or the selection in drawing order when it names none.
+    // The objects the step names under "objects", made the selection first as a user selects what a command
+    // is to edit, in the step's order; or the selection in drawing order when the step names none.
     std::vector<HostObject*> NamedOrSelected(const nlohmann::json& step);
     // Prints under the heading and reports the objects an undo event recorded, each once, in the order
     // first recorded: those in the drawing by their shown names, the others by the names `given` holds for
@@ -242,8 +243,9 @@ private:
     // by its name in the drawing; throws ScenarioError when there is none.
     HostObject* NamedObject(const nlohmann::json& step, const char* key);
     HostObject* ObjectNamed(const std::string& name, const char* field);
-    // The objects a field's array of names names, in its order.
-    std::vector<HostObject*> ObjectsNamed(const nlohmann::json& step, const char* field);
+    // The objects the step's array of names under "objects" names, in its order; throws ScenarioError for
+    // one that a user cannot select (SelectionProblem).
+    std::vector<HostObject*> SelectableNamed(const nlohmann::json& step);
     // The objects that the step's field (an object of parameter names to object names) links the parameters
     // to, in the field's order; none without the field. Throws ScenarioError for a name that names nothing.
     std::vector<std::pair<std::string, HostObject*>> LinkedObjects(const nlohmann::json& step,

@@ -1,6 +1,7 @@
 // The host's own edits of the selection, as a user makes them: moving it by a vector, deleting it, and
-// undoing the last event. Each prints and reports the objects its undo event recorded, so that what the
-// module changed alongside (a companion label moved or deleted) shows.
+// undoing the last event; the objects a step names become the selection first. Each prints and reports the
+// objects its undo event recorded, so that what the module changed alongside (a companion label moved or
+// deleted) shows.
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
@@ -27,7 +28,13 @@ std::string Coordinate(double value) {
 std::vector<HostObject*> ScenarioPlayer::NamedOrSelected(const Json& step) {
     if (!Has(step, "objects"))
         return fApp.Doc().Traverse(TraversalOptions::AllSelected);
-    return ObjectsNamed(step, "objects");
+    // A user selects what the command is to edit, and the module sees it selected: a companion label selected
+    // with its run is placed by the command itself.
+    const std::vector<HostObject*> objects = SelectableNamed(step);
+    fApp.Doc().DeselectAll();
+    for (HostObject* object : objects)
+        fApp.Doc().SetSelected(object, true);
+    return objects;
 }
 
 Json ScenarioPlayer::RecordedObjects(const Standin::UndoEvent& event, const std::string& heading,

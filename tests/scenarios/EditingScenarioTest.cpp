@@ -1,7 +1,8 @@
 // The editing scenario prints what its page shows: a drag along a run's axis stretching the runs in line,
 // a sideways drag moving the network with it, and a slope applied from the context menu, each in one undo
-// event of its own. A drag of an object that is no component, a menu id of no item and a cancelled drag
-// change no run; a menu item named by a text the menu does not show stops the run.
+// event of its own; then the network turned, mirrored and moved with a run's label, the label placed once. A
+// drag of an object that is no component, a menu id of no item and a cancelled drag change no run; a menu
+// item named by a text the menu does not show stops the run.
 
 #include "VzhostRun.h"
 
@@ -36,9 +37,25 @@ TEST_F(EditingScenario, PrintsWhatTheReadmeShows) {
     std::vector<std::string> events;
     for (const json& event : report["undoEvents"])
         events.push_back(event["name"]);
-    ASSERT_GE(events.size(), 3u);
-    EXPECT_THAT(std::vector<std::string>(events.end() - 3, events.end()),
-                ElementsAre("Drag", "Drag", "Apply Slope..."));
+    ASSERT_GE(events.size(), 8u);
+    EXPECT_THAT(std::vector<std::string>(events.end() - 8, events.end()),
+                ElementsAre("Drag", "Drag", "Apply Slope...", "Create MEP Segment Label", "Move", "Rotate",
+                            "Mirror", "Move"));
+
+    // The network turned, mirrored and moved with the branch's label, the label selected with it: the
+    // command places the label once, 600 beside the branch's middle as it was moved, its leader kept.
+    const std::vector<std::string> labelled =
+        DocBlock("docs/scenarios/editing.md", "each command places the label once");
+    ASSERT_EQ(labelled.size(), 26u);
+    for (const std::string& line : labelled)
+        EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
+    std::vector<std::string> places;
+    for (const json& step : report["steps"])
+        if (step["step"] == "label-table")
+            places.push_back(step["labels"][0]["at"].get<std::string>() + ", " +
+                             step["labels"][0]["leader"].get<std::string>());
+    EXPECT_THAT(places, ElementsAre("6900 mm, 1950 mm, 600 mm", "-1950 mm, 6900 mm, 600 mm",
+                                    "1950 mm, 6900 mm, 600 mm", "2950 mm, 7400 mm, 600 mm"));
     ExpectPageShowsEveryAlert("docs/scenarios/editing.md");
 }
 

@@ -89,3 +89,88 @@ TEST_F(SelectionEditSteps, TheConsoleShowsEachEdit) {
 }
 
 } // namespace
+
+namespace {
+
+using LabelledRunEditSteps = VzhostRun;
+
+// A duct from (0, 0) to (1000, 0) labelled with the label tool, its label then moved 300 off the run's
+// middle, to (500, 300). Named together in an edit step, the run and its label are the selection, as a user
+// selects them before the command: the command places the label once, as it places the run, and the label
+// keeps its leader.
+TEST_F(LabelledRunEditSteps, ARunAndItsLabelNamedTogetherArePlacedOnceByTheCommand) {
+    const std::string labelled = R"(
+        { "step": "create-component", "discipline": "duct", "name": "Duct-1",
+          "points": [[0, 0, 0], [1000, 0, 0]] },
+        { "step": "tool", "tool": "qf_MEP Segment Label Tool",
+          "runs": [ { "points": ["Duct-1"], "names": ["Duct-1 label"] } ] },
+        { "step": "move", "objects": ["Duct-1 label"], "by": [0, 300] },)";
+    const struct {
+        const char* what;
+        std::string edit;
+        std::string labelAt;
+    } cases[] = {
+        {"turned by 90 degrees about the origin",
+         R"({ "step": "rotate", "objects": ["Duct-1", "Duct-1 label"], "angle": 90 })", "-300 mm, 500 mm"},
+        {"mirrored across the vertical through x = 2000",
+         R"({ "step": "mirror", "objects": ["Duct-1", "Duct-1 label"], "from": [2000, 0], "to": [2000, 1] })",
+         "3500 mm, 300 mm"},
+        {"moved by (1000, 500)",
+         R"({ "step": "move", "objects": ["Duct-1", "Duct-1 label"], "by": [1000, 500] })",
+         "1500 mm, 800 mm"},
+        {"selected and turned without naming them",
+         R"({ "step": "select", "objects": ["Duct-1", "Duct-1 label"] },
+            { "step": "rotate", "angle": 90 })",
+         "-300 mm, 500 mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(
+            PlaySteps(labelled + c.edit + R"(, { "step": "label-table" }, { "step": "list-selection" })"), 0)
+            << console;
+        const nlohmann::json report = Read(out / "run" / "report.json");
+        const nlohmann::json labels = StepsNamed(report, "label-table").back()["labels"];
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_EQ(labels[0]["at"], c.labelAt);
+        EXPECT_EQ(labels[0]["leader"], "300 mm");
+        EXPECT_EQ(StepsNamed(report, "list-selection").back()["selected"],
+                  nlohmann::json::array({"Duct-1", "Duct-1LABEL"}))
+            << "the step leaves them selected, as the user's command does";
+    }
+}
+
+// The label alone is not selected when only its run is named: it follows the run, keeping its offset from
+// the run's middle.
+TEST_F(LabelledRunEditSteps, ALabelLeftOutFollowsItsRun) {
+    ASSERT_EQ(PlaySteps(R"(
+        { "step": "create-component", "discipline": "duct", "name": "Duct-1",
+          "points": [[0, 0, 0], [1000, 0, 0]] },
+        { "step": "tool", "tool": "qf_MEP Segment Label Tool",
+          "runs": [ { "points": ["Duct-1"], "names": ["Duct-1 label"] } ] },
+        { "step": "move", "objects": ["Duct-1 label"], "by": [0, 300] },
+        { "step": "rotate", "objects": ["Duct-1"], "angle": 90 },
+        { "step": "label-table" })"),
+              0)
+        << console;
+    const nlohmann::json labels =
+        StepsNamed(Read(out / "run" / "report.json"), "label-table").back()["labels"];
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]["at"], "0 mm, 800 mm") << "the run's middle turned to (0, 500), the label 300 above";
+    EXPECT_EQ(labels[0]["leader"], "300 mm");
+}
+
+// A user selects only objects on a layer: a step naming one inside another object is refused, as `select`
+// refuses it.
+TEST_F(LabelledRunEditSteps, AnObjectAUserCannotSelectIsRefused) {
+    EXPECT_EQ(PlaySteps(R"(
+        { "step": "create-object", "kind": 11, "name": "Group-1" },
+        { "step": "create-object", "kind": 2, "name": "Line-1", "container": "Group-1",
+          "points": [[0, 0], [1000, 0]] },
+        { "step": "rotate", "objects": ["Line-1"], "angle": 90 })"),
+              1);
+    EXPECT_THAT(console,
+                HasSubstr("step 3 (rotate): objects: \"Line-1\" lies in the group \"Group-1\", where "
+                          "no selection reaches it"));
+}
+
+} // namespace
