@@ -2,6 +2,7 @@
 
 #include "connectors/ConnectorsIdentifiers.h"
 #include "connectors/IMEPSystemSupport.h"
+#include "definitions/Families.h"
 #include "definitions/FamilyTypes.h"
 #include "electrical/ElectricalIdentifiers.h"
 #include "electrical/IElectricalSystemSupport.h"
@@ -89,27 +90,34 @@ void CMEPSystemToolDef_EventSink::BuildModeBar() {
                               "Zeruzid/Images/ModeViewBar/cancel_formula.png"});
     AddEditTextModeGroup("Components", "");
     AddPullDownModeGroup("Panel");
-    if (fDiscipline == MEP::kElectrical) {
-        AddPullDownModeItem(HostGroup(kGroupPanel), "<<Assign to Panel>>");
-        SetModeGroupValue(HostGroup(kGroupPanel), 0);
-        for (const MEP::Electrical::sPanel& panel : fPanels)
-            AddPullDownModeItem(HostGroup(kGroupPanel), panel.name);
-        if (fActiveSystem.IsValid())
-            for (size_t k = 0; k < fPanels.size(); ++k)
-                if (fPanels[k].panelId == fActiveSystem.panelId)
-                    SetModeGroupValue(HostGroup(kGroupPanel), k + 1);
-    }
     AddButtonModeGroup("Zeruzid/Images/ModeViewBar/Databar_options.png");
-    SetCounter();
-    const bool valid = fActiveSystem.IsValid();
-    EnableModeGroup(HostGroup(kGroupMode), valid);
     EnableModeGroup(HostGroup(kGroupCounter), false);
-    EnableModeGroup(HostGroup(kGroupPanel), valid);
-    EnableModeGroup(HostGroup(kGroupEdit), valid);
     SetButtonsHelpText({SystemText("SelectSystem_Help"), SystemText("AddEquipment_Help"),
                         SystemText("RemoveEquipment_Help"), SystemText("ViewEquipment_Help"),
                         SystemText("RemoveSystem_Help"),
                         "Assigned to panel:", SystemText("EditSystem_Help")});
+    ShowSystem();
+}
+
+// Item 0 of the electrical tool's pull-down takes the circuit off its panel; then the panels it may take,
+// the circuit's own chosen.
+void CMEPSystemToolDef_EventSink::ShowSystem() {
+    SetHelpLine();
+    const bool valid = fActiveSystem.IsValid();
+    if (fDiscipline == MEP::kElectrical) {
+        gSDK->ClearPullDownModeItems(HostGroup(kGroupPanel));
+        AddPullDownModeItem(HostGroup(kGroupPanel), "<<Assign to Panel>>");
+        for (const MEP::Electrical::sPanel& panel : fPanels)
+            AddPullDownModeItem(HostGroup(kGroupPanel), panel.name);
+        const auto panel =
+            std::ranges::find(fPanels, fActiveSystem.panelId, &MEP::Electrical::sPanel::panelId);
+        SetModeGroupValue(HostGroup(kGroupPanel),
+                          valid && panel != fPanels.end() ? size_t(panel - fPanels.begin()) + 1 : 0);
+    }
+    SetCounter();
+    EnableModeGroup(HostGroup(kGroupMode), valid);
+    EnableModeGroup(HostGroup(kGroupPanel), valid);
+    EnableModeGroup(HostGroup(kGroupEdit), valid);
 }
 
 void CMEPSystemToolDef_EventSink::SetHelpLine() {
@@ -159,14 +167,13 @@ void CMEPSystemToolDef_EventSink::SelectSystem() {
     VCOMPtr<IMEPSystemSupport> service(IID_IMEPSystemSupport);
     if (!service)
         return;
-    if (service->SelectSystem(fDiscipline)) {
+    if (service->SelectSystem(fDiscipline))
         fActiveSystem = service->GetActiveSystem(fDiscipline);
-        SetHelpLine();
-    }
     fMembers = service->GetSystemEquipment(fDiscipline, fActiveSystem);
     SelectEquipment();
     if (fDiscipline == MEP::kElectrical)
         fPanels = VWFC::VWObjects::VWPanelObj::GetPanels(fActiveSystem);
+    ShowSystem();
 }
 
 void CMEPSystemToolDef_EventSink::Edit() {
@@ -176,7 +183,7 @@ void CMEPSystemToolDef_EventSink::Edit() {
     CUndoSupport undo(kUndoMethod, "Edit system");
     if (service->EditActiveSystem(fDiscipline)) {
         fActiveSystem = service->GetActiveSystem(fDiscipline);
-        SetHelpLine();
+        ShowSystem();
     }
 }
 
@@ -220,10 +227,14 @@ void CMEPSystemToolDef_EventSink::RemoveSystem() {
     VCOMPtr<IMEPSystemSupport> service(IID_IMEPSystemSupport);
     if (service) {
         CUndoSupport undo(kUndoMethod, "Remove system");
-        service->RemoveActiveSystem(fDiscipline);
+        const VWFC::Definitions::sSystem removed = fActiveSystem;
+        if (service->RemoveActiveSystem(fDiscipline))
+            RecountPanels(removed);
         fMembers.clear();
         fActiveSystem = service->GetActiveSystem(fDiscipline);
-        SetHelpLine();
+        if (fDiscipline == MEP::kElectrical)
+            fPanels = VWFC::VWObjects::VWPanelObj::GetPanels(fActiveSystem);
+        ShowSystem();
     }
     gSDK->RefreshModeBar();
 }
@@ -245,9 +256,20 @@ void CMEPSystemToolDef_EventSink::AssignPanel(size_t item, size_t previousItem) 
         SetModeGroupValue(HostGroup(kGroupPanel), previousItem);
         return;
     }
+    // Taken off its panel, the circuit leaves that panel's sums.
+    const VWFC::Definitions::sSystem left = fActiveSystem;
     fActiveSystem.panelId = panelId;
     if (VCOMPtr<IMEPSystemSupport> systems(IID_IMEPSystemSupport); systems)
         systems->SetActiveSystem(fDiscipline, fActiveSystem);
+    RecountPanels(panelId == -1 ? left : fActiveSystem);
+}
+
+// A power circuit's loads reach its panel, and through the panel's own connector the panels feeding it: all
+// of them are summed again, fed panels first, recorded into the undo event that is open.
+void CMEPSystemToolDef_EventSink::RecountPanels(const VWFC::Definitions::sSystem& circuit) {
+    if (fDiscipline == MEP::kElectrical && circuit.family == MEP::Electrical::kFamilyPower &&
+        circuit.panelId != -1)
+        VWFC::VWObjects::VWPanelObj::CalculatePanels();
 }
 
 } // namespace Zeruzid

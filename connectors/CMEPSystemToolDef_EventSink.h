@@ -68,6 +68,10 @@ private:
     void SelectSystem();
     void Edit();
     void BuildModeBar();
+    // The mode bar follows the active system whenever it changes: the help line shows it, the electrical
+    // tool's panel pull-down lists the panels it may take with its own chosen, the counter counts its
+    // members, and the mode, panel and edit groups are enabled while it is valid.
+    void ShowSystem();
     void SetHelpLine();
     // The device limit of the electrical system's family type; 0 for none or another discipline.
     int32_t MaxComponents() const;
@@ -86,6 +90,9 @@ private:
     void AssignPanel(size_t item, size_t previousItem);
     // The electrical system's circuit object regenerated, recorded into the undo event that is open.
     void ResetCircuit();
+    // After a change of the members or the panel of a power circuit on a panel, or its removal, the panels'
+    // sums follow.
+    void RecountPanels(const VWFC::Definitions::sSystem& circuit);
 
     std::vector<MEP::Electrical::sPanel> fPanels;
     MCObjectHandle fHoveredEquipment = nullptr;

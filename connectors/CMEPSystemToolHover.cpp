@@ -130,6 +130,7 @@ void CMEPSystemToolDef_EventSink::PointAdded() {
     }
     if (fDiscipline == MEP::kElectrical)
         ResetCircuit();
+    RecountPanels(fActiveSystem);
     SelectAsMember(fHoveredEquipment);
     gSDK->RefreshModeBar();
 }

@@ -1,13 +1,20 @@
 // The electrical system tool's panel pull-down: the panels the circuit may be assigned to, and the choice
-// of one assigning the circuit in an undo event of its own, or put back when the panel refuses it.
+// of one assigning the circuit in an undo event of its own, or put back when the panel refuses it. The
+// pull-down follows the circuit chosen with the tool's first button, and the panels' sums follow every
+// assignment and removal at once.
 
 #include "connectors/ConnectorsIdentifiers.h"
 #include "connectors/IMEPSystemSupport.h"
+#include "definitions/Families.h"
+#include "definitions/FamilyTypes.h"
 #include "electrical/PanelFixture.h"
 #include "settings_dialogs/CMEPSettingsDialog_SelectSystem.h"
 #include "standin/dialogs/DialogUser.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -16,7 +23,9 @@ using VazavaZerev::Objects::IMEPSystemSupport;
 
 constexpr const char* kElectricalSystemTool = "qf_ElectricalSystem Tool";
 // The system button and the panel pull-down as the host numbers the mode-bar groups.
-constexpr size_t kSystemButton = 1, kPanelPulldown = 4;
+constexpr size_t kSystemButton = 1, kModeButtons = 2, kPanelPulldown = 4, kEditButton = 5;
+// The mode group's remove-system button.
+constexpr size_t kRemoveSystem = 3;
 // The shipped voltage definitions: 230 V line to ground, 400 V line to line only.
 constexpr int32_t kLineToGround230V = 1, kLineToLine400V = 2;
 
@@ -47,6 +56,53 @@ protected:
         return circuit;
     }
     const Standin::ModeGroup& Pulldown() { return *app.Tools().Group(kPanelPulldown); }
+    // A power circuit of one pole at 230 V on the panel, of the power family's first family type, which the
+    // system chooser lists.
+    sSystem PowerCircuit(const std::string& name, int32_t panelId) {
+        sSystem circuit = Circuit(name.c_str(), panelId);
+        circuit.voltage = kLineToGround230V;
+        circuit.familyType = VWFC::Definitions::FamilyTypes::Get(MEP::kElectrical, 0).front().id;
+        Store(circuit);
+        return Stored(circuit);
+    }
+    // The circuit of the name chosen in the system chooser the tool's first button opens: the power family,
+    // its first family type, the circuit.
+    void ChooseWithFirstButton(const char* name) {
+        using Chooser = VWFC::VWUI::CMEPSettingsDialog_SelectSystem;
+        const auto families = VWFC::Definitions::Families::Get(MEP::kElectrical);
+        const auto power = std::ranges::find(families, 0, &VWFC::Definitions::sFamily::index);
+        ASSERT_NE(power, families.end());
+        const int32_t powerItem = int32_t(power - families.begin());
+        app.Dialogs().RespondTo("SelectSystem", [name, powerItem](Standin::DialogUser& user) {
+            EXPECT_TRUE(user.Choose(Chooser::kFamilyMenu, powerItem));
+            EXPECT_TRUE(user.Choose(Chooser::kFamilyTypeMenu, 0));
+            EXPECT_TRUE(user.SetValue(Chooser::kSystemMenu, name));
+            EXPECT_TRUE(user.OK());
+        });
+        ASSERT_TRUE(app.ToolModeEvent(kSystemButton, 0));
+        ASSERT_EQ(service->GetActiveSystem(MEP::kElectrical).name, TXString(name));
+    }
+    // The pull-down item of the panel's name.
+    size_t ItemOf(const char* panel) {
+        const auto found = std::ranges::find(Pulldown().choices, TXString(panel));
+        EXPECT_NE(found, Pulldown().choices.end()) << panel;
+        return size_t(found - Pulldown().choices.begin());
+    }
+    // The phase 1 load a panel wrote into its primary power connector.
+    static double Phase1(MCObjectHandle panel) {
+        return Real(ProfileMembers(panel).front(), "ApparentLoad_Phase1");
+    }
+    // The phase 1 loads of the panels as they stand, and as a recount of the whole drawing gives them.
+    std::pair<std::vector<double>, std::vector<double>>
+    StandingAndRecounted(const std::vector<MCObjectHandle>& panels) {
+        std::vector<double> standing, recounted;
+        for (MCObjectHandle panel : panels)
+            standing.push_back(Phase1(panel));
+        InEvent([] { VWFC::VWObjects::VWPanelObj::CalculatePanels(); });
+        for (MCObjectHandle panel : panels)
+            recounted.push_back(Phase1(panel));
+        return {standing, recounted};
+    }
 
     VCOMPtr<IMEPSystemSupport> service;
     MCObjectHandle branch = nullptr;
@@ -144,6 +200,95 @@ TEST_F(SystemToolPanels, AFullPanelRefusesTheCircuitAndThePulldownGoesBack) {
     EXPECT_EQ(Pulldown().item, 2u);
     EXPECT_EQ(Stored(circuit).panelId, PanelId(board));
     EXPECT_EQ(Doc().Journal().Events().size(), events) << "no undo step for a refusal";
+}
+
+// On a drawing never closed the tool was set up with another circuit: the circuit chosen with the first
+// button shows its own panel, and a circuit of no panel shows "<<Assign to Panel>>".
+TEST_F(SystemToolPanels, ThePulldownFollowsTheCircuitChosenWithTheFirstButton) {
+    service->SetActiveSystem(MEP::kElectrical, PowerCircuit("C1", PanelId(board)));
+    PowerCircuit("C2", PanelId(branch));
+    PowerCircuit("C3", -1);
+    ASSERT_TRUE(app.ChooseTool(kElectricalSystemTool));
+    ASSERT_EQ(Pulldown().item, ItemOf("SB"));
+
+    ChooseWithFirstButton("C2");
+    EXPECT_EQ(Pulldown().item, ItemOf("BP"));
+    ChooseWithFirstButton("C3");
+    EXPECT_EQ(Pulldown().item, 0u) << "<<Assign to Panel>>";
+}
+
+// A reopened drawing has no active circuit when the tool is chosen: the circuit chosen with the first button
+// enables the mode, panel and edit groups, so that it can be assigned and removed; once removed, they are
+// disabled again.
+TEST_F(SystemToolPanels, OnAReopenedDrawingTheChosenCircuitCanBeAssignedAndRemoved) {
+    const sSystem circuit = PowerCircuit("C1", -1);
+    ASSERT_TRUE(app.ChooseTool(kElectricalSystemTool));
+    for (const size_t group : {kModeButtons, kPanelPulldown, kEditButton})
+        ASSERT_FALSE(app.Tools().Group(group)->enabled) << group;
+
+    ChooseWithFirstButton("C1");
+    for (const size_t group : {kModeButtons, kPanelPulldown, kEditButton})
+        EXPECT_TRUE(app.Tools().Group(group)->enabled) << group;
+    EXPECT_EQ(Pulldown().choices, (std::vector<TXString>{"<<Assign to Panel>>", "BP", "SB"}));
+    ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, ItemOf("SB")));
+    EXPECT_EQ(Stored(circuit).panelId, PanelId(board));
+
+    ASSERT_TRUE(app.ToolModeEvent(kModeButtons, kRemoveSystem));
+    EXPECT_FALSE(Stored(circuit).IsValid());
+    for (const size_t group : {kModeButtons, kPanelPulldown, kEditButton})
+        EXPECT_FALSE(app.Tools().Group(group)->enabled) << group;
+}
+
+// A switchboard feeding two branch panels, each holding a circuit of one 60 VA lamp, through the feeders F1
+// and F2, each holding a branch panel's primary connector. Assigning a feeder to the switchboard in the tool
+// adds its branch panel's load at once, and taking a circuit off or removing it takes its load away, each
+// sum as a recount of the drawing gives it.
+TEST_F(SystemToolPanels, EachPanelsSumsFollowEveryAssignmentAndRemovalAsARecountGivesThem) {
+    PowerConnector(board);
+    std::vector<MCObjectHandle> fedPanels;
+    for (const char* name : {"BP1", "BP2"}) {
+        const MCObjectHandle fed = Panel(kBranchPanelType, name);
+        fedPanels.push_back(fed);
+        Device(PowerCircuit(std::string("L-") + name, PanelId(fed)), 60);
+        Join(PowerConnector(fed), PowerCircuit(std::string("F-") + name, -1));
+    }
+    const std::vector<MCObjectHandle> panels{board, fedPanels[0], fedPanels[1]};
+    ASSERT_TRUE(app.ChooseTool(kElectricalSystemTool));
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<double> phase1; // SB, BP1, BP2
+    };
+    const Step steps[] = {
+        {"F-BP1 assigned to SB",
+         [&] {
+             ChooseWithFirstButton("F-BP1");
+             ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, ItemOf("SB")));
+         },
+         {60, 60, 60}},
+        {"F-BP2 assigned to SB as well",
+         [&] {
+             ChooseWithFirstButton("F-BP2");
+             ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, ItemOf("SB")));
+         },
+         {120, 60, 60}},
+        {"F-BP2 taken off SB", [&] { ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, 0)); }, {60, 60, 60}},
+        {"L-BP1 removed",
+         [&] {
+             ChooseWithFirstButton("L-BP1");
+             app.PushQuestionAnswer(1);
+             ASSERT_TRUE(app.ToolModeEvent(kModeButtons, kRemoveSystem));
+         },
+         {0, 0, 60}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        const auto [standing, recounted] = StandingAndRecounted(panels);
+        EXPECT_EQ(standing, step.phase1);
+        EXPECT_EQ(standing, recounted);
+    }
 }
 
 } // namespace

@@ -6,9 +6,12 @@
 #include "connectors/ConnectorsIdentifiers.h"
 #include "connectors/IMEPSystemSupport.h"
 #include "connectors/SystemMembership.h"
+#include "definitions/Families.h"
 #include "definitions/FamilyTypes.h"
 #include "equipment/EquipmentFixture.h"
 #include "services/DrawColors.h"
+#include "settings_dialogs/CMEPSettingsDialog_SelectSystem.h"
+#include "standin/dialogs/DialogUser.h"
 #include "support/CursorOnObject.h"
 
 #include <gmock/gmock.h>
@@ -102,6 +105,46 @@ TEST_F(SystemToolTest, WithoutAValidSystemTheToolPromptsForOneAndIgnoresTheCurso
     EXPECT_THAT(session.Highlights().Events(), IsEmpty());
     EXPECT_EQ(session.CursorImage(), "") << "the host's default cursor";
     EXPECT_FALSE(app.ToolModeEvent(kModeGroup, 1)) << "the radio group is disabled";
+}
+
+// On a reopened drawing no system is active when the tool is chosen: the system chosen with the first
+// button enables the mode, panel and edit groups, so that it can be removed, which disables them again.
+TEST_F(SystemToolTest, TheModeBarFollowsTheSystemChosenWithTheFirstButton) {
+    using Chooser = VWFC::VWUI::CMEPSettingsDialog_SelectSystem;
+    const struct {
+        const char* tool;
+        MEP::eDiscipline discipline;
+    } cases[] = {{kDuctTool, MEP::kDucting}, {"qf_PipeSystem Tool", MEP::kPiping}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        const int32_t type = VWFC::Definitions::FamilyTypes::Get(c.discipline, 0).front().id;
+        sSystem main = System(c.discipline, "Main", 0, type);
+        const auto families = VWFC::Definitions::Families::Get(c.discipline);
+        const auto family = std::ranges::find(families, 0, &VWFC::Definitions::sFamily::index);
+        ASSERT_NE(family, families.end());
+        const int32_t familyItem = int32_t(family - families.begin());
+        Choose(c.tool, c.discipline, {});
+        for (size_t group : {kModeGroup, kPanelGroup, kEditGroup})
+            ASSERT_FALSE(Group(group).enabled) << "group " << group;
+
+        app.Dialogs().RespondTo("SelectSystem", [familyItem](Standin::DialogUser& user) {
+            EXPECT_TRUE(user.Choose(Chooser::kFamilyMenu, familyItem));
+            EXPECT_TRUE(user.Choose(Chooser::kFamilyTypeMenu, 0));
+            EXPECT_TRUE(user.SetValue(Chooser::kSystemMenu, "Main"));
+            EXPECT_TRUE(user.OK());
+        });
+        ASSERT_TRUE(app.ToolModeEvent(kSystemGroup, 0));
+        for (size_t group : {kModeGroup, kPanelGroup, kEditGroup})
+            EXPECT_TRUE(Group(group).enabled) << "group " << group;
+        EXPECT_EQ(session.HelpLine(), Systems::GetSystemString(c.discipline, main));
+
+        ASSERT_TRUE(app.ToolModeEvent(kModeGroup, 3)) << "remove system";
+        sSystem stored;
+        EXPECT_FALSE(Systems::Get(c.discipline, uint32_t(main.id), stored)) << "removed";
+        for (size_t group : {kModeGroup, kPanelGroup, kEditGroup})
+            EXPECT_FALSE(Group(group).enabled) << "group " << group;
+        app.ReleaseTool();
+    }
 }
 
 TEST_F(SystemToolTest, SetUpWithASystemSelectsItsMembersAndBuildsTheModeBar) {
@@ -291,8 +334,7 @@ TEST_F(SystemToolTest, ViewCentresOnTheMembersAndRemoveSystemEmptiesItBothLeavin
     EXPECT_EQ(session.HelpLine(), TXResStr("ManageDuctSystems", "SelectSystem"));
     EXPECT_EQ(Doc().Journal().Events().back().name, "Remove system");
 
-    ASSERT_TRUE(app.ToolModeEvent(kModeGroup, 2));
-    EXPECT_EQ(app.Requests().viewCenters.size(), 1u) << "nothing to view";
+    EXPECT_FALSE(Group(kModeGroup).enabled) << "no system to view or edit";
 }
 
 // The frame round the members in the frame pen, and each member tied to its nearest predecessor in the

@@ -96,17 +96,18 @@ TEST_F(ElectricalScenario, TheSumsAreThoseOfTheHandCheck) {
     EXPECT_EQ(fed[0]["loads"], Panel(after, "BP1")["sums"]) << "SB counts the connector BP1 wrote into";
 }
 
-// Assigning circuits computes nothing: both panels hold zero until SB regenerates. A single regeneration
-// gives SB the branch panel's sums only because BP1 is computed before it. (The third panel-loads follows
-// the panel dialog.)
-TEST_F(ElectricalScenario, OneRegenerationOfTheSwitchboardComputesTheBranchPanelFirst) {
+// Each assignment in the system tool sums the panels at once, as a recount gives them: the first panel-loads
+// shows the sums, and the regeneration of SB between the first two, which computes BP1 before SB, changes
+// nothing. (The third panel-loads follows the panel dialog.)
+TEST_F(ElectricalScenario, EachAssignmentSumsThePanelsAsARegenerationDoes) {
     const std::vector<json> loads = StepsNamed(report, "panel-loads");
     ASSERT_EQ(loads.size(), 3u);
-    EXPECT_EQ(Panel(loads[0], "BP1")["sums"], json::parse("[0.0, 0.0, 0.0]"));
-    EXPECT_EQ(Panel(loads[0], "SB")["sums"], json::parse("[0.0, 0.0, 0.0]"));
+    EXPECT_EQ(Panel(loads[0], "BP1")["sums"], json::parse("[240.0, 240.0, 0.0]"));
+    EXPECT_EQ(Panel(loads[0], "SB")["sums"], json::parse("[240.0, 240.0, 0.0]"));
     EXPECT_EQ(StepsNamed(report, "regenerate").at(0)["regenerated"].size(), 1u)
         << "SB alone, between the two";
-    EXPECT_EQ(Panel(loads[1], "SB")["sums"], json::parse("[240.0, 240.0, 0.0]"));
+    EXPECT_EQ(Panel(loads[1], "SB")["sums"], Panel(loads[0], "SB")["sums"]);
+    EXPECT_EQ(Panel(loads[1], "BP1")["sums"], Panel(loads[0], "BP1")["sums"]);
 }
 
 // The panels are numbered in the order they were placed and listed by number; the circuits follow their
@@ -143,8 +144,8 @@ TEST_F(ElectricalScenario, TheSystemToolCountsNoSwitchAndShowsEachCircuitsPanel)
                                    std::pair("SYSTEM: C1 | FAMILY TYPE: Power | FAMILY: Power", "4 BP1"),
                                    std::pair("SYSTEM: C2 | FAMILY TYPE: Power | FAMILY: Power", "3 BP1"),
                                    std::pair("SYSTEM: C2 | FAMILY TYPE: Power | FAMILY: Power", "3 BP1"),
-                                   std::pair("Select a circuit", "0 BP1")))
-        << "the last two: C2 chosen again, then removed";
+                                   std::pair("Select a circuit", "0 <<Assign to Panel>>")))
+        << "the last two: C2 chosen again, then removed, which leaves no circuit chosen";
     EXPECT_THAT(panels, ElementsAre("<<Assign to Panel>>", "SB", "BP1"));
 }
 
