@@ -6,6 +6,7 @@
 #include "definitions/FamilyTypes.h"
 #include "electrical/ElectricalIdentifiers.h"
 #include "electrical/IElectricalSystemSupport.h"
+#include "electrical/PanelLoadsBatch.h"
 #include "electrical/VWDeviceObj.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
@@ -265,11 +266,12 @@ void CMEPSystemToolDef_EventSink::AssignPanel(size_t item, size_t previousItem) 
 }
 
 // A power circuit's loads reach its panel, and through the panel's own connector the panels feeding it: all
-// of them are summed again, fed panels first, recorded into the undo event that is open.
+// of them are summed again, fed panels first, recorded into the undo event that is open (once for the step
+// when a batch of panel loads is open round it).
 void CMEPSystemToolDef_EventSink::RecountPanels(const VWFC::Definitions::sSystem& circuit) {
     if (fDiscipline == MEP::kElectrical && circuit.family == MEP::Electrical::kFamilyPower &&
         circuit.panelId != -1)
-        VWFC::VWObjects::VWPanelObj::CalculatePanels();
+        VWFC::VWObjects::PanelLoadsBatch::CalculatePanels();
 }
 
 } // namespace Zeruzid
