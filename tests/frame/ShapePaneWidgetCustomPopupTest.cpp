@@ -176,6 +176,12 @@ TEST_F(CustomPopupTest, EachKindListsItsSource) {
     MEP::Electrical::sDistributionSystem::Set(systems);
     std::vector<sFHCorrectionFactor> factors{{-1, "Carpet", "soft", 0.8}, {-1, "Tiles", "hard", 1.0}};
     ASSERT_TRUE(sFHCorrectionFactor::Set(factors));
+    for (const auto& [first, second] :
+         {std::pair{classes[0].index, classes[1].index}, std::pair{systems[0].index, systems[1].index},
+          std::pair{factors[0].index, factors[1].index}}) {
+        ASSERT_GT(first, 0) << "written rows are numbered";
+        ASSERT_GT(second, first);
+    }
     UseMaterials();
     const auto id = [](int32_t number) { return std::to_string(number); };
 
@@ -193,8 +199,13 @@ TEST_F(CustomPopupTest, EachKindListsItsSource) {
           {"2", "Exhaust Air"},
           {"3", "Other Ducting"},
           {"4", "Undefined"}}},
-        {eCustomPopup_LoadClassifications, MEP::kElectrical, {{"1", "Lighting"}, {"2", "Motors"}}},
-        {eCustomPopup_DistributionSystems, MEP::kElectrical, {{"1", "230 V"}, {"2", "400 V"}}},
+        // New rows take indexes above every index the shipped table held (the lists replace its rows).
+        {eCustomPopup_LoadClassifications,
+         MEP::kElectrical,
+         {{id(classes[0].index), "Lighting"}, {id(classes[1].index), "Motors"}}},
+        {eCustomPopup_DistributionSystems,
+         MEP::kElectrical,
+         {{id(systems[0].index), "230 V"}, {id(systems[1].index), "400 V"}}},
         {eCustomPopup_ReferenceLevels,
          MEP::kPiping,
          {{"-1", "None"}, {"2", "Roof"}, {"1", "Ground"}, {"3", "Basement"}}},
@@ -202,7 +213,9 @@ TEST_F(CustomPopupTest, EachKindListsItsSource) {
         {eCustomPopup_Shapes,
          MEP::kPiping,
          {{"-1", "None"}, {"0", "Round"}, {"1", "Rectangular"}, {"2", "Oval"}}},
-        {eCustomPopup_FHCorrectionFactors, MEP::kPiping, {{"1", "Carpet"}, {"2", "Tiles"}}},
+        {eCustomPopup_FHCorrectionFactors,
+         MEP::kPiping,
+         {{id(factors[0].index), "Carpet"}, {id(factors[1].index), "Tiles"}}},
         {eCustomPopup_FHMaterials,
          MEP::kPiping,
          {{"Screed.csv", "Screed.csv"}, {"Dry system.csv", "Dry system.csv"}}},

@@ -1,5 +1,6 @@
-// Electrical table files of any bytes: a save of what was read succeeds, and reading and saving that again
-// writes the same file, so the rows read come back unchanged and no line is lost or doubled.
+// Electrical table files of any bytes: a save of what was read succeeds (a file whose text cannot be read
+// whole is refused and left as it was; one of plain ASCII is never refused), and reading and saving that
+// again writes the same file, so the rows read come back unchanged and no line is lost or doubled.
 
 #include "FuzzHost.h"
 #include "definitions/CircuitBreakerSize.h"
@@ -47,8 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Fuzz::Host& host = run.Host();
     for (const Table& table : kTables) {
         const std::filesystem::path path = std::filesystem::path("Zeruzid/Electrical") / table.file;
-        host.Put(kContent, path, Fuzz::Bytes(data, size));
-        Fuzz::Check(table.saveWhatIsRead(), "what was read can be saved");
+        const std::string_view bytes = Fuzz::Bytes(data, size);
+        host.Put(kContent, path, bytes);
+        if (!table.saveWhatIsRead()) {
+            Fuzz::Check(!Fuzz::IsAscii(bytes), "what was read of plain text can be saved");
+            Fuzz::Check(host.Get(kContent, path) == bytes, "a file refused is left as it was");
+            continue;
+        }
         const std::string saved = host.Get(kContent, path);
         Fuzz::Check(table.saveWhatIsRead(), "what was saved and read can be saved");
         Fuzz::Check(host.Get(kContent, path) == saved, "a save of what a save wrote writes the same");

@@ -27,12 +27,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     host.Put(kContent, factorsFile, bytes);
     std::vector<sFHCorrectionFactor> read = sFHCorrectionFactor::Get();
     const std::vector<sFHCorrectionFactor> first = read;
-    Fuzz::Check(sFHCorrectionFactor::Set(read), "the factors read can be written");
+    const bool written = sFHCorrectionFactor::Set(read);
+    if (!written) {
+        // A file whose text cannot be read whole is refused, and left as it was.
+        Fuzz::Check(!Fuzz::IsAscii(bytes), "the factors read of plain text can be written");
+        Fuzz::Check(host.Get(kContent, factorsFile) == bytes, "a file refused is left as it was");
+    }
     const std::string saved = host.Get(kContent, factorsFile);
     read = sFHCorrectionFactor::Get();
-    Fuzz::Check(std::ranges::equal(read, first, Same), "the factors written read back unchanged");
-    Fuzz::Check(sFHCorrectionFactor::Set(read), "the factors read again can be written");
-    Fuzz::Check(host.Get(kContent, factorsFile) == saved, "a save of what a save wrote writes the same");
+    if (written) {
+        Fuzz::Check(std::ranges::equal(read, first, Same), "the factors written read back unchanged");
+        Fuzz::Check(sFHCorrectionFactor::Set(read), "the factors read again can be written");
+        Fuzz::Check(host.Get(kContent, factorsFile) == saved, "a save of what a save wrote writes the same");
+    }
 
     host.Put(kContent, "Zeruzid/Piping/FloorHeating/Materials/Fuzz.csv", bytes);
     VWFC::Definitions::FloorHeatingCapacity::Get("Fuzz.csv");

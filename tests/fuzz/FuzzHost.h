@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
@@ -42,6 +43,13 @@ inline void Check(bool holds, const char* property) {
 
 inline std::string_view Bytes(const uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+// Whether every byte is ASCII: text that any reading takes as it is. A table file whose bytes are not UTF-8
+// text is refused whole and never written; which bytes the host cannot decode is its own affair, so the
+// targets ask that plain ASCII is always taken, and that whatever is refused is left as it was.
+inline bool IsAscii(std::string_view bytes) {
+    return std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
 }
 
 // A host of its own for each input is made with it; the plug-in content is shipped only when asked for.

@@ -432,7 +432,8 @@ TEST_F(ConfirmSettings, AChangedTickMarkRedrawsEveryCircuitObject) {
     EXPECT_EQ(Resets("drawn"), 1) << "clearing an empty slot changes no tick mark";
 }
 
-// A new level has no id in the editor, so the devices without a level are regenerated.
+// A new level is known by the id it is stored with, so that a device without a level (-1) is not taken for
+// one on it: no device names the new level, none is regenerated.
 TEST_F(ConfirmSettings, ChangedReferenceLevelsRegenerateTheElectricalDevicesOnThem) {
     const ParameterRow fields[] = {{"ReferenceLevel", FieldStyle::kText, "-1"}};
     Doc().DefineParametricType({"QV_ElectricalDevice", "QV_ElectricalDevice", ParameterDefinitions(fields)});
@@ -452,7 +453,7 @@ TEST_F(ConfirmSettings, ChangedReferenceLevelsRegenerateTheElectricalDevicesOnTh
         before = app.CallLog().size();
         EXPECT_TRUE(user.OK());
     });
-    EXPECT_EQ(ResetsSince(before, {withoutLevel, onLevel}), (std::vector<size_t>{1, 0}));
+    EXPECT_EQ(ResetsSince(before, {withoutLevel, onLevel}), (std::vector<size_t>{0, 0}));
 }
 
 } // namespace
