@@ -9,8 +9,6 @@ namespace VzHost {
 
 nlohmann::json ScenarioPlayer::EditProfileGroup(const nlohmann::json& step) {
     HostObject* object = NamedObject(step, "object");
-    // As create-object's `profileOf` does, a plug-in object without a profile group is given an empty one.
-    HostObject* group = ProfileGroupOf(object, "object");
     // Every name is looked up before anything moves, so that a name of nothing changes nothing.
     const auto objectsOf = [this, &step](const char* field) {
         std::vector<HostObject*> objects;
@@ -23,9 +21,26 @@ nlohmann::json ScenarioPlayer::EditProfileGroup(const nlohmann::json& step) {
     };
     const auto [added, addedNames] = objectsOf("add");
     const auto [removed, removedNames] = objectsOf("remove");
-    if (const std::optional<std::string> refused =
-            Standin::EditProfileGroup(fApp, object, added, removed, "Edit Profile Group"))
+    // One undo event holds the whole edit. As create-object's `profileOf` does, a plug-in object without a
+    // profile group is given an empty one first, which an edit refused takes away again.
+    Standin::Document& document = fApp.Doc();
+    document.OpenUndoEvent();
+    document.NameUndoEvent("Edit Profile Group");
+    HostObject* group = nullptr;
+    std::optional<std::string> refused;
+    try {
+        document.RecordUndo(Standin::UndoRecordKind::BeforeSwap, object);
+        group = ProfileGroupOf(object, "object");
+        refused = Standin::EditProfileGroup(fApp, object, added, removed, "Edit Profile Group");
+    } catch (...) {
+        document.UndoAndRemove();
+        throw;
+    }
+    if (refused) {
+        document.UndoAndRemove();
         throw ScenarioError(*refused);
+    }
+    document.EndUndoEvent();
     const std::vector<HostObject*> members = Standin::Document::Members(group);
     nlohmann::json memberNames = nlohmann::json::array();
     for (const HostObject* member : members)

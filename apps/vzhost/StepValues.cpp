@@ -2,6 +2,7 @@
 
 #include "ScenarioPlayer.h"
 #include "standin/document/FieldChoices.h"
+#include "standin/document/HostUndoEvent.h"
 
 #include <algorithm>
 #include <array>
@@ -144,7 +145,14 @@ HostObject* LayerNamed(Standin::Document& document, const std::string& name) {
 }
 
 void UseLayer(Standin::Document& document, const std::string& name) {
-    if (!document.SetActiveLayer(LayerNamed(document, name)))
+    // A layer the drawing lacks is made as the user makes one, in an undo event that takes it away again.
+    std::optional<Standin::HostUndoEvent> made;
+    if (!document.Find(TXString(name)))
+        made.emplace(document, "New Layer");
+    HostObject* layer = LayerNamed(document, name);
+    if (made)
+        document.RecordUndo(Standin::UndoRecordKind::AfterSwap, layer);
+    if (!document.SetActiveLayer(layer))
         throw ScenarioError("layer: " + Quoted(name) + " cannot be the active layer");
 }
 

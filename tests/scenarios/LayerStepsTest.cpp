@@ -104,4 +104,18 @@ TEST_F(LayerSteps, AKindOtherThanDesignOrSheetIsRefused) {
         HasSubstr("step 1 (set-layer): field \"type\": expected \"design\" or \"sheet\", not \"viewport\""));
 }
 
+// A tool step naming a layer the drawing lacks makes it in an undo event, as a user makes a layer before
+// drawing on it: undoing the step's events takes the layer away with what was drawn on it.
+TEST_F(LayerSteps, ALayerAToolStepMakesIsUndoneWithIt) {
+    ASSERT_EQ(PlaySteps(R"({"step": "tool", "tool": "qf_DuctComponent Tool", "layer": "Ventilation",
+                            "runs": [{"points": [[0, 0, 2800], [6000, 0, 2800]]}]},
+                           {"step": "undo"}, {"step": "undo"}, {"step": "undo"})"),
+              0)
+        << console;
+    EXPECT_THAT(console, HasSubstr("undo \"New Layer\""));
+    const json drawing = Read(out / "run" / "drawing.json");
+    for (const json& layer : drawing["layers"])
+        EXPECT_NE(layer.value("name", ""), "Ventilation");
+}
+
 } // namespace

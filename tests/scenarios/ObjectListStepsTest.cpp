@@ -120,4 +120,27 @@ TEST_F(ObjectListSteps, AProfileGroupEditNamingNothingIsRefused) {
     }
 }
 
+// An object without a profile group is given one in the edit's own undo event: undone, or refused, the edit
+// leaves the drawing as it was, with no empty group on the object.
+TEST_F(ObjectListSteps, AProfileGroupMadeForAnEditGoesWithIt) {
+    const std::string drawing = std::string(kObjectListDrawing) +
+                                R"(, {"step": "create-object", "universalName": "QV_AirTerminal",
+                                      "name": "Terminal-2", "location": [9000, 3000, 2800]})";
+    ASSERT_EQ(PlaySteps(drawing), 0) << console;
+    const json before = Read(out / "run" / "drawing.json");
+    const struct {
+        const char* steps;
+        int status;
+    } cases[] = {
+        {R"({"step": "profile-group", "object": "Terminal-2", "add": ["Mark-1"]}, {"step": "undo"})", 0},
+        {R"({"step": "profile-group", "object": "Terminal-2", "remove": ["Mark-1"]})", 1},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.steps);
+        ASSERT_EQ(PlaySteps(drawing + ", " + entry.steps), entry.status) << console;
+        EXPECT_EQ(Read(out / "run" / "drawing.json"), before);
+    }
+    EXPECT_THAT(console, HasSubstr("Mark-1 is no member of the profile group of Terminal-2"));
+}
+
 } // namespace
