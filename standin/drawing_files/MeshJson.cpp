@@ -10,15 +10,29 @@ namespace Standin {
 
 namespace {
 
+// The step to which a body's corners are written: a millionth of a millimetre, far below what a drawing
+// shows or a tolerance compares. The noise below it, which a boolean or a move leaves in the last bits, would
+// take a corner 17 digits rather than the few its size needs. Rounding a rounded corner gives it back, so a
+// reopened drawing saves to the same text; that holds while a coordinate counts fewer than 1e15 steps, and a
+// coordinate beyond (1,000 km) is written as it is: its own last bit is then a tenth of a step.
+constexpr double kStepsPerMM = 1e6;
+constexpr double kMostSteps = 1e15;
+
+// The coordinate at its step; -0 written as 0.
+double Rounded(double coordinate) {
+    const double steps = std::round(coordinate * kStepsPerMM);
+    return std::abs(steps) < kMostSteps ? steps / kStepsPerMM + 0.0 : coordinate;
+}
+
 uint64_t Mixed(uint64_t hash, uint64_t word) {
     hash = (hash ^ word) * 0x100000001B3ULL;
     return hash ^ (hash >> 29);
 }
 
-// A hash of the mesh's bits: meshes equal to the last bit hash alike.
-uint64_t HashOf(const TriangleMesh& mesh) {
-    uint64_t hash = Mixed(0xCBF29CE484222325ULL, mesh.points.size());
-    for (const WorldPt3& point : mesh.points)
+// A hash of the corners' bits and the triangles: meshes written alike hash alike.
+uint64_t HashOf(const std::vector<WorldPt3>& corners, const TriangleMesh& mesh) {
+    uint64_t hash = Mixed(0xCBF29CE484222325ULL, corners.size());
+    for (const WorldPt3& point : corners)
         for (const double coordinate : {point.x, point.y, point.z})
             hash = Mixed(hash, std::bit_cast<uint64_t>(coordinate));
     for (const std::array<uint32_t, 3>& triangle : mesh.triangles)
@@ -28,17 +42,16 @@ uint64_t HashOf(const TriangleMesh& mesh) {
 
 // Equal to the last bit of every coordinate, so that a copy is written and read back as the same text (0
 // and -0 are equal numbers, but not the same text).
-bool SameBits(const TriangleMesh& first, const TriangleMesh& second) {
-    return first.triangles == second.triangles && first.points.size() == second.points.size() &&
-           std::memcmp(first.points.data(), second.points.data(), first.points.size() * sizeof(WorldPt3)) ==
-               0;
+bool SameBits(const std::vector<WorldPt3>& first, const std::vector<WorldPt3>& second) {
+    return first.size() == second.size() &&
+           std::memcmp(first.data(), second.data(), first.size() * sizeof(WorldPt3)) == 0;
 }
 
-nlohmann::json FullMesh(const TriangleMesh& mesh) {
+nlohmann::json FullMesh(const std::vector<WorldPt3>& corners, const TriangleMesh& mesh) {
     nlohmann::json triangles = nlohmann::json::array();
     for (const std::array<uint32_t, 3>& triangle : mesh.triangles)
         triangles.push_back(triangle);
-    return {{"points", PointsToJson(mesh.points)}, {"triangles", std::move(triangles)}};
+    return {{"points", PointsToJson(corners)}, {"triangles", std::move(triangles)}};
 }
 
 TriangleMesh FullMeshFromJson(const JsonPlace& place) {
@@ -75,11 +88,15 @@ bool HoldsMesh(const HostObject& node) {
 }
 
 MeshWriter::Entry& MeshWriter::Find(const TriangleMesh& mesh) {
-    std::vector<Entry>& alike = fEntries[HashOf(mesh)];
+    std::vector<WorldPt3> corners;
+    corners.reserve(mesh.points.size());
+    for (const WorldPt3& point : mesh.points)
+        corners.push_back({Rounded(point.x), Rounded(point.y), Rounded(point.z)});
+    std::vector<Entry>& alike = fEntries[HashOf(corners, mesh)];
     for (Entry& entry : alike)
-        if (SameBits(*entry.mesh, mesh))
+        if (entry.mesh->triangles == mesh.triangles && SameBits(entry.corners, corners))
             return entry;
-    return alike.emplace_back(Entry{&mesh});
+    return alike.emplace_back(Entry{&mesh, std::move(corners)});
 }
 
 void MeshWriter::Count(const HostObject& node) {
@@ -90,11 +107,11 @@ void MeshWriter::Count(const HostObject& node) {
 nlohmann::json MeshWriter::Write(const TriangleMesh& mesh) {
     Entry& entry = Find(mesh);
     if (entry.count < 2)
-        return FullMesh(mesh);
+        return FullMesh(entry.corners, mesh);
     if (entry.id != 0)
         return {{"sameAs", entry.id}};
     entry.id = fNextId++;
-    nlohmann::json full = FullMesh(mesh);
+    nlohmann::json full = FullMesh(entry.corners, mesh);
     full["id"] = entry.id;
     return full;
 }

@@ -9,6 +9,8 @@
 // holds the same meshes and saves to the same text. A copy comes after its mesh in the file, as the reader
 // meets them: a copy of an id that no mesh has, or that a mesh only after it has, is refused, as is an id
 // given twice.
+// Corners are written to a millionth of a millimetre (MeshJson.cpp): meshes that differ only below it are
+// written as one.
 
 #include "standin/document/HostObject.h"
 #include "standin/drawing_files/JsonPlace.h"
@@ -33,7 +35,8 @@ public:
 
 private:
     struct Entry {
-        const TriangleMesh* mesh;
+        const TriangleMesh* mesh;      // its triangles
+        std::vector<WorldPt3> corners; // its points as they are written
         int count = 0;
         int64_t id = 0; // 0 until the mesh is written
     };

@@ -91,18 +91,22 @@ TEST_F(GenericSolidTest, ASavedSolidNeedsAWholeMesh) {
     ExpectRefused(good, cases);
 }
 
-TEST_F(GenericSolidTest, AMeshHeldMoreThanOnceIsWrittenOnceAndEveryCopyReadsBackToTheBit) {
-    // A copy lies right after its original: the layer holds the solid, two copies, the copy below and a box.
+TEST_F(GenericSolidTest, AMeshHeldMoreThanOnceIsWrittenOnceAndEveryCopyReadsBackAsWritten) {
+    // A copy lies right after its original: the layer holds the solid, three copies and a box.
     HostObject* generic = sdk.ConvertToGenericSolid(Intersection());
-    // Equal as numbers, but 0 and -0 are not the same text: this copy is a mesh of its own.
+    // Corners are written to a millionth of a millimetre: a copy that differs below it (-0 for 0, the noise a
+    // boolean leaves) is written as the same mesh.
     HostObject* signedZero = sdk.DuplicateObject(generic);
+    HostObject* noisy = sdk.DuplicateObject(generic);
     sdk.DuplicateObject(generic);
-    sdk.DuplicateObject(generic);
-    sdk.ConvertToGenericSolid(Box({0, 0, 0}, {10, 20, 30}));
+    HostObject* box = sdk.ConvertToGenericSolid(Box({0, 0, 0}, {10, 20, 30}));
     const auto zero =
         std::ranges::find_if(signedZero->mesh.points, [](const WorldPt3& p) { return p.z == 0; });
     ASSERT_NE(zero, signedZero->mesh.points.end());
     zero->z = -0.0;
+    for (WorldPt3& point : noisy->mesh.points)
+        point.x += 3e-8;
+    box->mesh.points.front().x = 0.1 + 0.2; // 0.30000000000000004
     const std::vector<HostObject*> solids = doc.Members(doc.ActiveLayer());
     std::vector<Standin::TriangleMesh> meshes;
     for (const HostObject* solid : solids)
@@ -115,22 +119,26 @@ TEST_F(GenericSolidTest, AMeshHeldMoreThanOnceIsWrittenOnceAndEveryCopyReadsBack
     ASSERT_EQ(written.size(), 5u);
     EXPECT_EQ(written[0].value("id", 0), 1);
     EXPECT_TRUE(written[0].contains("points"));
-    EXPECT_EQ(written[1], (nlohmann::json{{"sameAs", 1}}));
-    EXPECT_EQ(written[2], (nlohmann::json{{"sameAs", 1}}));
-    for (const size_t once : {3, 4}) {
-        EXPECT_TRUE(written[once].contains("points")) << once;
-        EXPECT_FALSE(written[once].contains("id")) << once << " is held once";
-    }
+    for (const size_t copy : {1, 2, 3})
+        EXPECT_EQ(written[copy], (nlohmann::json{{"sameAs", 1}})) << copy;
+    EXPECT_TRUE(written[4].contains("points"));
+    EXPECT_FALSE(written[4].contains("id")) << "held once";
+    EXPECT_EQ(written[4]["points"][0][0].dump(), "0.3");
 
     SavedAndReadBack();
     const std::vector<HostObject*> read = doc.Members(doc.ActiveLayer());
     ASSERT_EQ(read.size(), meshes.size());
     for (size_t i = 0; i < read.size(); ++i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(read[i]->mesh, meshes[i]);
-        for (size_t k = 0; k < meshes[i].points.size(); ++k)
-            EXPECT_EQ(std::signbit(read[i]->mesh.points[k].z), std::signbit(meshes[i].points[k].z));
+        EXPECT_EQ(read[i]->mesh.triangles, meshes[i].triangles);
+        ASSERT_EQ(read[i]->mesh.points.size(), meshes[i].points.size());
+        for (size_t k = 0; k < meshes[i].points.size(); ++k) {
+            EXPECT_NEAR(read[i]->mesh.points[k].x, meshes[i].points[k].x, 5e-7);
+            EXPECT_NEAR(read[i]->mesh.points[k].y, meshes[i].points[k].y, 5e-7);
+            EXPECT_NEAR(read[i]->mesh.points[k].z, meshes[i].points[k].z, 5e-7);
+        }
     }
+    EXPECT_EQ(doc.Save(), saved) << "read back as written, it is written again the same";
 }
 
 TEST_F(GenericSolidTest, ACopyOfAMeshThatIsMissingOrComesAfterItIsRefused) {
