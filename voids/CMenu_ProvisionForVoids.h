@@ -88,9 +88,10 @@ private:
         int32_t providerDiscipline = 0;
         WorldCube cube;
     };
-    // One intersection of a host and a collider: its generic solid in the host's frame, placed about the
-    // origin; where the void stands (the host's turn, at the centre of the intersection's box in that frame,
-    // in a wall on the wall's line) and the description of the void it makes.
+    // One intersection of a host and a collider: its body in the host's frame, placed about the origin (the
+    // extrusion of the run's section where it crosses square, else a generic solid); where the void stands
+    // (the host's turn, at the centre of the intersection's box in that frame, in a wall on the wall's line)
+    // and the description of the void it makes.
     struct sVoidCrossing {
         MCObjectHandle solid = nullptr;
         VWFC::Math::VWTransformMatrix placement;

@@ -3,6 +3,7 @@
 #include "host/MathUtils.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace VWFC::VWObjects {
 
@@ -17,6 +18,9 @@ namespace {
 bool ReachesTo(double high, double start, double near) {
     return high >= start || WorldCoordsEqual(high - near, start - near);
 }
+
+constexpr double kStepsPerMM = 1e6 * kWorldCoordsPerMM;
+constexpr double kMostSteps = 1e15;
 
 bool SpansMeet(double lowA, double highA, double lowB, double highB) {
     const double near = std::min(lowA, lowB);
@@ -41,6 +45,16 @@ VWPoint3D VoidCubeExtents(const WorldCube& cube) {
 
 VWPoint3D VoidCubeLow(const WorldCube& cube) {
     return cube.IsEmpty() ? VWPoint3D() : VWPoint3D(cube.lower);
+}
+
+double VoidMeasured(double value) {
+    const double steps = std::round(value * kStepsPerMM);
+    // Adding 0 makes -0 plain 0.
+    return std::abs(steps) < kMostSteps ? steps / kStepsPerMM + 0.0 : value;
+}
+
+VWPoint3D VoidMeasured(const VWPoint3D& point) {
+    return {VoidMeasured(point.x), VoidMeasured(point.y), VoidMeasured(point.z)};
 }
 
 } // namespace VWFC::VWObjects

@@ -18,4 +18,10 @@ VWFC::Math::VWPoint3D VoidCubeExtents(const WorldCube& cube);
 // The box's lowest corner; the origin for an empty box.
 VWFC::Math::VWPoint3D VoidCubeLow(const WorldCube& cube);
 
+// A length or coordinate measured off a body, to a millionth of a millimetre: what a boolean leaves below it
+// is noise, which would take the number 17 digits where the void stores it. A coordinate beyond 1,000 km,
+// whose own last bit is about that step, is left as it is.
+double VoidMeasured(double value);
+VWFC::Math::VWPoint3D VoidMeasured(const VWFC::Math::VWPoint3D& point);
+
 } // namespace VWFC::VWObjects

@@ -12,6 +12,7 @@
 #include "voids/VoidColliderGrid.h"
 #include "voids/VoidCubes.h"
 #include "voids/VoidHostFrame.h"
+#include "voids/VoidSquareOpening.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -45,6 +46,19 @@ std::vector<MCObjectHandle> EachOnce(const std::vector<MCObjectHandle>& objects)
         if (seen.insert(object).second)
             once.push_back(object);
     return once;
+}
+
+// The body a void keeps of the piece placed about its origin: where the run crosses square, the extrusion of
+// its section over its depth, which the drawing stores as such; otherwise the piece in the void's own
+// coordinates, which the drawing stores to the digits they need rather than to those of the coordinates it
+// was cut at. The piece is deleted when the body is another object.
+MCObjectHandle StoredBody(MCObjectHandle piece, const VWFC::VWObjects::VoidHostFrame& frame) {
+    if (const MCObjectHandle opening = VWFC::VWObjects::VoidSquareOpeningOf(piece, frame)) {
+        gSDK->DeleteObject(piece);
+        return opening;
+    }
+    const MCObjectHandle placed = gSDK->ConvertToGenericSolid(piece);
+    return placed ? placed : piece;
 }
 
 // A new group holding the solid, which a void takes as its profile group.
@@ -271,10 +285,12 @@ CMenu_ProvisionForVoids_EventSink::CrossingOf(MCObjectHandle solid,
     if (!frame.turn.IsIdentity())
         gSDK->TransformObject(crossing.solid, frame.turn.GetInverse());
     const WorldCube inFrame = gSDK->GetObjectCube(crossing.solid);
-    const VWPoint3D size = VoidCubeExtents(inFrame);
-    const VWPoint3D centre = VoidCubeLow(inFrame) + size * 0.5;
-    const VWPoint3D origin(centre.x, frame.lineAcross.value_or(centre.y), centre.z);
+    const VWPoint3D size = VWFC::VWObjects::VoidMeasured(VoidCubeExtents(inFrame));
+    const VWPoint3D centre = VWFC::VWObjects::VoidMeasured(VoidCubeLow(inFrame) + size * 0.5);
+    const VWPoint3D origin(
+        centre.x, frame.lineAcross ? VWFC::VWObjects::VoidMeasured(*frame.lineAcross) : centre.y, centre.z);
     gSDK->MoveObject(crossing.solid, (-origin).AsWorldPt3());
+    crossing.solid = StoredBody(crossing.solid, frame);
     crossing.placement = frame.turn;
     crossing.placement.SetOffset(frame.turn.PointTransform(origin));
     const VWFC::VWObjects::VoidMeasure measure = VWFC::VWObjects::VoidMeasureIn(frame, size);

@@ -1,9 +1,10 @@
 // A void's body is the cut of its run through the host: the run's section between the host's faces, a prism
 // of as many corners as the section has twice over, wherever the building stands and whatever openings the
-// host already carries beside it.
+// host already carries beside it. A run crossing square keeps it as the extrusion of its section.
 
 #include "VoidRunCrossingFixture.h"
 
+#include "standin/solids/ObjectBodies.h"
 #include "voids/VWVoidObj.h"
 
 namespace {
@@ -13,12 +14,16 @@ protected:
     static inline const Overrides kSteelPipeDN65{
         {"Material", "Steel tube medium series"}, {"Width", "DN65"}, {"Display", "1"}};
 
-    // The meshes of the void's body, each its count of corners.
+    // The bodies of the void's profile group, each its count of corners; each is kept as the extrusion of
+    // the run's section.
     static std::vector<size_t> BodyCorners(MCObjectHandle opening) {
         std::vector<size_t> corners;
         const HostObject* group = Standin::Document::RoleMember(opening, Standin::MemberRole::ProfileGroup);
-        for (const HostObject* member : Standin::Document::Members(group))
-            corners.push_back(member->mesh.points.size());
+        for (const HostObject* member : Standin::Document::Members(group)) {
+            EXPECT_EQ(member->kind, ObjectKinds::Extrude);
+            const std::optional<Standin::TriangleMesh> body = Standin::ObjectBodies::Body(*member);
+            corners.push_back(body ? body->points.size() : 0);
+        }
         return corners;
     }
 

@@ -6,6 +6,8 @@
 
 #include "VoidRunCrossingFixture.h"
 
+#include "standin/solids/ObjectBodies.h"
+
 #include <numbers>
 #include <vector>
 
@@ -152,9 +154,11 @@ TEST_F(VoidCrossingPiecesTest, TheVoidOfAHollowRunIsTheSolidCrossingOfItsOuterSe
         ASSERT_NE(group, nullptr);
         ASSERT_NE(group->firstMember, nullptr);
         const HostObject* body = group->firstMember;
-        ASSERT_EQ(body->kind, ObjectKinds::GenericSolid);
+        ASSERT_EQ(body->kind, ObjectKinds::Extrude) << "kept as its section over its depth";
         ASSERT_EQ(body->next, nullptr);
-        const Standin::TriangleMesh& mesh = body->mesh;
+        const std::optional<Standin::TriangleMesh> built = Standin::ObjectBodies::Body(*body);
+        ASSERT_TRUE(built);
+        const Standin::TriangleMesh& mesh = *built;
         EXPECT_EQ(mesh.points.size(), row.corners);
         const int64_t corners = int64_t(mesh.points.size()), triangles = int64_t(mesh.triangles.size());
         EXPECT_EQ(corners - triangles * 3 / 2 + triangles, 2) << "one closed body without an inner loop";

@@ -1,6 +1,6 @@
 // A building far from the origin, as a georeferenced drawing in millimetres stands at national-grid
-// coordinates: every crossing makes its void there as at the origin, of the same size and moved by the same
-// offset as the building.
+// coordinates, and turned: every crossing makes its void there as at the origin, of the same size, body and
+// stored form, moved and turned as the building.
 
 #include "VoidRunCrossingFixture.h"
 
@@ -16,26 +16,30 @@ using VoidFarOriginTest = VoidRunCrossingFixture;
 // What a void is, apart from where its building stands.
 struct FarVoid {
     double netWidth = 0, netHeight = 0, length = 0, grossWidth = 0, grossHeight = 0;
-    WorldPt3 offset; // from the building's origin
-    TransformMatrix turn;
+    WorldPt3 offset;       // from the building's origin, in the building's axes
+    TransformMatrix turn;  // in the building's axes
+    double volume = 0;     // of its body
+    ObjectKind stored = 0; // the kind of object its body is kept as
 };
 
 struct FarPlace {
     const char* what;
     WorldPt3 origin;
+    double degrees = 0; // the building's turn about its origin
 };
 
 class FarBuilding : public VoidFarOriginTest {
 protected:
-    // The building drawn with its origin at the point: a 400 × 200 duct square through a wall along x and one
-    // at 45° in plan through it, a round duct through a wall at 30°, a DN50 riser and a DN50 pipe sloped by
-    // 30° through a slab; its voids by "host/run", each as FarVoid tells it.
-    std::map<std::string, FarVoid> VoidsOfBuildingAt(const WorldPt3& at) {
+    // The building drawn with its origin at the point, turned by the angle about it: a 400 × 200 duct square
+    // through a wall along x and one at 45° in plan through it, a round duct through a wall at 30°, a DN50
+    // riser and a DN50 pipe sloped by 30° through a slab; its voids by "host/run", each as FarVoid tells it.
+    std::map<std::string, FarVoid> VoidsOfBuildingAt(const WorldPt3& at, double degrees = 0) {
         ClearDrawing();
-        const auto place = [&at](double x, double y, double z) {
-            return WorldPt3{at.x + x, at.y + y, at.z + z};
-        };
         const double degree = std::numbers::pi / 180;
+        const double turnCos = std::cos(degrees * degree), turnSin = std::sin(degrees * degree);
+        const auto place = [&](double x, double y, double z) {
+            return WorldPt3{at.x + x * turnCos - y * turnSin, at.y + x * turnSin + y * turnCos, at.z + z};
+        };
         const double c30 = std::cos(30 * degree), s30 = std::sin(30 * degree);
         Overrides rectangularDuct = kRectangularDuct400x200;
         rectangularDuct.emplace_back("Display", "1");
@@ -51,13 +55,17 @@ protected:
         label(Wall(place(10000, 0, 0), place(10000 + 6000 * c30, 6000 * s30, 0)), "W3");
         label(Run(MEP::kDucting, place(12000, -1000, 1500), place(12000, 4000, 1500), kSpiralDuct250),
               "round");
-        label(PlaceTurnedSlab(0, place(0, 6000, 3000)), "slab");
+        label(PlaceTurnedSlab(degrees, place(0, 6000, 3000)), "slab");
         label(Run(MEP::kPiping, place(2000, 7500, 2000), place(2000, 7500, 4500), kSteelPipeDN50), "riser");
         label(Run(MEP::kPiping, place(2000 - 1000 * c30, 6500, 3150 - 1000 * s30),
                   place(2000 + 1000 * c30, 6500, 3150 + 1000 * s30), kSteelPipeDN50),
               "sloped");
         StoreBuilding();
         Generate();
+        // From the drawing back into the building's axes: less its origin, turned back.
+        VWFC::Math::VWTransformMatrix back;
+        back.SetRotation(-degrees, {0, 0, 1});
+        back.SetOffset(back.VectorTransform(VWFC::Math::VWPoint3D(at) * -1));
         std::map<std::string, FarVoid> voids;
         for (MCObjectHandle made : AllVoids()) {
             FarVoid& found = voids[labels[Param(made, "__Host")] + "/" + labels[Param(made, "__Source")]];
@@ -66,9 +74,13 @@ protected:
             found.length = Real(made, "Length");
             found.grossWidth = Real(made, "GrossWidth");
             found.grossHeight = Real(made, "GrossHeight");
-            EXPECT_TRUE(sdk.GetObjectModelMatrix(made, found.turn));
-            found.offset = {found.turn.offset.x - at.x, found.turn.offset.y - at.y,
-                            found.turn.offset.z - at.z};
+            TransformMatrix placed;
+            EXPECT_TRUE(sdk.GetObjectModelMatrix(made, placed));
+            found.turn = VWFC::Math::VWTransformMatrix(placed) * back;
+            found.offset = found.turn.offset;
+            HostObject* body = Standin::Document::RoleMember(made, Standin::MemberRole::ProfileGroup);
+            found.volume = body ? sdk.GetObjectVolume(body) : 0;
+            found.stored = body && body->firstMember ? body->firstMember->kind : 0;
         }
         EXPECT_THAT(LooseSolids(), IsEmpty());
         return voids;
@@ -82,14 +94,27 @@ TEST_F(FarBuilding, EveryCrossingFarFromTheOriginMakesTheVoidItMakesAtTheOrigin)
     const std::map<std::string, FarVoid> atOrigin = VoidsOfBuildingAt({0, 0, 0});
     ASSERT_EQ(atOrigin.size(), 5u);
     ASSERT_EQ(Counts(), "5/0");
+    // The square crossings keep their section and depth, the others the polyhedron of their cut.
+    const std::map<std::string, ObjectKind> stored = {{"W1/square", ObjectKinds::Extrude},
+                                                      {"W1/at 45", ObjectKinds::GenericSolid},
+                                                      {"W3/round", ObjectKinds::GenericSolid},
+                                                      {"slab/riser", ObjectKinds::Extrude},
+                                                      {"slab/sloped", ObjectKinds::GenericSolid}};
+    for (const auto& [key, kind] : stored)
+        EXPECT_EQ(atOrigin.at(key).stored, kind) << key;
     const FarPlace places[] = {
-        {"500 km east, 5,800 km north", {1e8, 5.8e9, 0}},   {"300 km east, 5,800 km north", {3e8, 5.8e9, 0}},
-        {"650 km east, 5,300 km north", {6.5e8, 5.3e9, 0}}, {"1,000 km east and north", {1e9, 1e9, 0}},
+        {"500 km east, 5,800 km north", {1e8, 5.8e9, 0}},
+        {"300 km east, 5,800 km north", {3e8, 5.8e9, 0}},
+        {"650 km east, 5,300 km north", {6.5e8, 5.3e9, 0}},
+        {"1,000 km east and north", {1e9, 1e9, 0}},
         {"south-west of the origin", {-2.5e8, -4.1e9, 0}},
+        {"at the origin, turned by 45°", {0, 0, 0}, 45},
+        {"2,500 km east, 5,800 km north, turned by 45°", {2.5e9, 5.8e9, 0}, 45},
+        {"2,500 km east, 5,800 km north, turned by -90°", {2.5e9, 5.8e9, 0}, -90},
     };
     for (const FarPlace& row : places) {
         SCOPED_TRACE(row.what);
-        const std::map<std::string, FarVoid> far = VoidsOfBuildingAt(row.origin);
+        const std::map<std::string, FarVoid> far = VoidsOfBuildingAt(row.origin, row.degrees);
         EXPECT_EQ(Counts(), "5/0");
         for (const auto& [key, expected] : atOrigin) {
             SCOPED_TRACE(key);
@@ -107,6 +132,8 @@ TEST_F(FarBuilding, EveryCrossingFarFromTheOriginMakesTheVoidItMakesAtTheOrigin)
             for (int i = 0; i < 3; ++i)
                 for (int j = 0; j < 3; ++j)
                     EXPECT_NEAR(made.turn.v[i][j], expected.turn.v[i][j], 1e-9);
+            EXPECT_NEAR(made.volume, expected.volume, 1e-6 * expected.volume);
+            EXPECT_EQ(made.stored, expected.stored);
         }
     }
 }

@@ -226,7 +226,8 @@ TEST_F(VoidGenerationTest, AVoidStandsAtTheIntersectionsCentreAsABreakOfItsWall)
         sdk.GetObjectCube(Standin::Document::RoleMember(held, Standin::MemberRole::ProfileGroup));
     EXPECT_NEAR(body.lower.x, -200, 1e-6);
     EXPECT_NEAR(body.upper.z, 100, 1e-6);
-    for (HostObject* drawn : DrawnOf(held, ObjectKinds::GenericSolid)) {
+    ASSERT_THAT(DrawnOf(held, ObjectKinds::Extrude), SizeIs(1)) << "the duct's section over its depth";
+    for (HostObject* drawn : DrawnOf(held, ObjectKinds::Extrude)) {
         const WorldCube cube = sdk.GetObjectCube(drawn);
         EXPECT_NEAR(cube.lower.x, -200, 1e-6);
         EXPECT_NEAR(cube.upper.y, 100, 1e-6);
@@ -344,7 +345,8 @@ TEST_F(VoidGenerationTest, APlaceholderIsIntersectedThroughItsProvidersExtrudeMa
     EXPECT_NEAR(Real(HeldVoid(wall), "NetWidth"), 400, 1e-6);
     const auto made = std::count(app.CallLog().begin() + std::ptrdiff_t(logged), app.CallLog().end(),
                                  "AddAfterSwapObject(kind 24)");
-    EXPECT_EQ(made, 2) << "the provider's extrusion, made once, and its one copy for the intersection";
+    EXPECT_EQ(made, 3) << "the provider's extrusion, made once, its one copy for the intersection and the "
+                          "void's body, the extrusion of the section it crosses the wall with";
     EXPECT_THAT(FreeExtrudes(), IsEmpty());
     ExpectRunEndedCleanly("the placeholder");
 }

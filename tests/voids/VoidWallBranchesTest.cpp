@@ -69,7 +69,7 @@ TEST_F(VoidWallBranchesTest, AnAcceptedGeneratedVoidOpensItsWall) {
     EXPECT_TRUE(WallFills(wall, {1000, 0, 2500}));
     InEvent([&] { Set(held, {{"Status", "1"}}); });
     EXPECT_NE(sdk.GetCustomObjectWallHoleGeometry(held), nullptr);
-    EXPECT_THAT(SelectionKinds(held), ElementsAre(ObjectKinds::GenericSolid, ObjectKinds::Locus));
+    EXPECT_THAT(SelectionKinds(held), ElementsAre(ObjectKinds::Extrude, ObjectKinds::Locus));
     sdk.ResetObject(wall);
     EXPECT_FALSE(WallFills(wall, {1000, 0, 2500})) << "the wall opens where the void stands";
     EXPECT_TRUE(WallFills(wall, {2000, 0, 2500})) << "and nowhere else";
