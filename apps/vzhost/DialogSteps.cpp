@@ -113,15 +113,6 @@ bool PrintRead(Standin::DialogUser& user, TControlID control, std::ostream& cons
     return true;
 }
 
-// Whether the action is marked "expect": "refused", the one expectation an action can state.
-bool RefusalExpected(const nlohmann::json& action) {
-    if (!Has(action, "expect"))
-        return false;
-    if (Text(action, "expect") != "refused")
-        Refuse("expect", "\"refused\"", action["expect"]);
-    return true;
-}
-
 // The path a chooser action names, taken inside the run's output folder when relative.
 TXString ChosenPath(const nlohmann::json& action, const char* field, const ScenarioPlayer& player) {
     return TXString(player.RunPath(Typed(action, field).GetStdString()));

@@ -10,9 +10,11 @@
 // bound to ("parameter", letter case ignored) or by widget id ("id"), and says what the user does: types a
 // text ("text"), chooses a pop-up entry by its text or key ("choose"), ticks or clears a check box ("tick")
 // or presses a button or a part of a selector ("press", the part's code). A change that the pane does not
-// take stops the run. The report lists the points the pane marked in the drawing ("markedPoints", [x, y, z]
-// each, e.g. the end of a junction's active leg). With "position": true the step also shows the host's own
-// rows of the object's place, X, Y and Z of its insertion point, as the pane stands after the changes.
+// take stops the run, unless it is marked "expect": "refused": it must then be refused (by the pane, or with
+// an alert), and the refusal is printed. The report lists the points the pane marked in the drawing
+// ("markedPoints", [x, y, z] each, e.g. the end of a junction's active leg). With "position": true the step
+// also shows the host's own rows of the object's place, X, Y and Z of its insertion point, as the pane
+// stands after the changes.
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
@@ -49,9 +51,14 @@ const Standin::ObjectInfoRow& ChangedRow(const Standin::ObjectInfoPane& pane, co
     return *row;
 }
 
-void MakeChange(Standin::ObjectInfoPane& pane, const Json& change) {
+// The user's edit of a row. One marked "expect": "refused" must be refused, by the pane or with an alert,
+// and the refusal is printed; any other that is not taken stops the run.
+void MakeChange(const Standin::Application& app, Standin::ObjectInfoPane& pane, const Json& change,
+                std::ostream& console) {
     const Standin::ObjectInfoRow& row = ChangedRow(pane, change);
     const int32_t id = row.Record().fWidgetID;
+    const bool refusalExpected = RefusalExpected(change);
+    const size_t alerts = app.Alerts().size();
     bool taken = false;
     if (Has(change, "text"))
         taken = pane.TypeText(id, ValueText(change["text"], "text"));
@@ -63,15 +70,24 @@ void MakeChange(Standin::ObjectInfoPane& pane, const Json& change) {
         taken = pane.Press(id, IntegerOf<int32_t>(change["press"], "press"));
     else
         throw ScenarioError("a change has \"text\", \"choose\", \"tick\" or \"press\"");
+    const std::string what =
+        "the row " + Quoted(row.Record().fLabel.GetStdString()) + " (id " + std::to_string(id) + ")";
+    if (refusalExpected) {
+        if (taken && app.Alerts().size() == alerts)
+            throw ScenarioError(what + " took " + Excerpt(change) + ", which the change expects refused");
+        console << "  " << what << " refused "
+                << Excerpt(change.value("text", change.value("choose", Json())))
+                << (pane.RefusedBecause().IsEmpty() ? "" : ": " + pane.RefusedBecause().GetStdString())
+                << "\n";
+        return;
+    }
     if (!taken && !pane.RefusedBecause().IsEmpty())
-        throw ScenarioError("the row " + Quoted(row.Record().fLabel.GetStdString()) + " (id " +
-                            std::to_string(id) + ") refused " + Excerpt(change["text"]) + ": " +
+        throw ScenarioError(what + " refused " + Excerpt(change["text"]) + ": " +
                             pane.RefusedBecause().GetStdString());
     if (!taken)
-        throw ScenarioError(
-            "the row " + Quoted(row.Record().fLabel.GetStdString()) + " (id " + std::to_string(id) +
-            ") did not take the change (it is hidden, disabled or read-only, of another kind, "
-            "or the value is no choice)");
+        throw ScenarioError(what +
+                            " did not take the change (it is hidden, disabled or read-only, of another "
+                            "kind, or the value is no choice)");
 }
 
 Json RowReport(const Standin::ObjectInfoRow& row) {
@@ -219,7 +235,8 @@ Json ScenarioPlayer::ShowObjectInfo(const Json& step) {
         if (!pane.Show(object))
             throw ScenarioError("object: " + Quoted(shown) + " is no plug-in object");
     }
-    ForEachEntry(step, "changes", [&pane](const Json& change, size_t) { MakeChange(pane, change); });
+    ForEachEntry(step, "changes",
+                 [this, &pane](const Json& change, size_t) { MakeChange(fApp, pane, change, fConsole); });
 
     fConsole << "object info of " << shown << (pane.SettingsMode() ? " (settings)" : "") << "\n";
     const Json position = withPosition ? ShowPosition(object) : Json();

@@ -58,18 +58,21 @@ std::string RecordsText(const HostObject* object) {
     return texts;
 }
 
-// A module refuses a value outside a parameter's limits by giving the parameter its former value back.
-void ExpectTaken(const HostObject* object, const std::string& shownName, const nlohmann::json& values,
-                 const std::vector<TXString>& before) {
+// A module refuses a value outside a parameter's limits by giving the parameter its former value back: what
+// it refused, each "values: \"Height\" of object \"Device-1\" refused \"\" and keeps \"0\"".
+std::vector<std::string> Refused(const HostObject* object, const std::string& shownName,
+                                 const nlohmann::json& values, const std::vector<TXString>& before) {
     const HostObject* record = Standin::Document::ParametricRecord(object);
+    std::vector<std::string> refused;
     for (const auto& [field, value] : values.items()) {
         const int16_t index = Standin::Document::FieldIndex(record, TXString(field));
         const TXString asked = ValueText(value, "values." + field);
         const TXString stored = Standin::Document::FieldValue(record, index).value_or(TXString());
         if (index >= 0 && size_t(index) < before.size() && stored != asked && stored == before[size_t(index)])
-            throw ScenarioError("values: " + Quoted(field) + " of object " + Quoted(shownName) + " refused " +
-                                Quoted(asked.GetStdString()) + " and keeps " + Quoted(stored.GetStdString()));
+            refused.push_back("values: " + Quoted(field) + " of object " + Quoted(shownName) + " refused " +
+                              Quoted(asked.GetStdString()) + " and keeps " + Quoted(stored.GetStdString()));
     }
+    return refused;
 }
 
 } // namespace
@@ -159,7 +162,13 @@ nlohmann::json ScenarioPlayer::SetParameters(const nlohmann::json& step) {
     const std::vector<TXString> before = Standin::UpdateSupports::ParameterValues(object);
     SetValues(record, values, ShownName(object));
     fApp.ObjectUpdates().ParametersChanged(object, before);
-    ExpectTaken(object, ShownName(object), values, before);
+    const std::vector<std::string> refused = Refused(object, ShownName(object), values, before);
+    if (!RefusalExpected(step) && !refused.empty())
+        throw ScenarioError(refused.front());
+    if (RefusalExpected(step) && refused.empty())
+        throw ScenarioError("values: every value was stored, which the step expects refused");
+    for (const std::string& refusal : refused)
+        fConsole << "  " << refusal << "\n";
     if (BooleanOr(step, "reset", false))
         fApp.SDK().ResetObject(object);
     return {{"object", Standin::Document::Label(object)}, {"regenerations", object->regenerations}};

@@ -126,6 +126,14 @@ bool BooleanOr(const nlohmann::json& holder, const std::string& field, bool abse
     return Has(holder, field) ? BooleanOf(holder[field], field) : absent;
 }
 
+bool RefusalExpected(const nlohmann::json& holder) {
+    if (!Has(holder, "expect"))
+        return false;
+    if (Text(holder, "expect") != "refused")
+        Refuse("expect", "\"refused\"", holder["expect"]);
+    return true;
+}
+
 const nlohmann::json& Array(const nlohmann::json& holder, const std::string& field) {
     return ArrayOf(Required(holder, field), field);
 }

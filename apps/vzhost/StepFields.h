@@ -70,6 +70,9 @@ std::string Text(const nlohmann::json& holder, const std::string& field);
 std::string TextOr(const nlohmann::json& holder, const std::string& field, const std::string& absent);
 double NumberOr(const nlohmann::json& holder, const std::string& field, double absent);
 bool BooleanOr(const nlohmann::json& holder, const std::string& field, bool absent);
+// Whether the step, change or action is marked "expect": "refused" (the host or module must refuse what it
+// does, and the run goes on), the one expectation it can state.
+bool RefusalExpected(const nlohmann::json& holder);
 template <std::integral T> T Integer(const nlohmann::json& holder, const std::string& field) {
     return IntegerOf<T>(Required(holder, field), field);
 }

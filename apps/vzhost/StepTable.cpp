@@ -264,9 +264,14 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
               "the module stores a link"},
              {"reset", "true/false", "false",
               "the host resets (regenerates) the object afterwards"},
+             {"expect", "text", "none",
+              "`refused`: the module must refuse a value (give the parameter its former value back, "
+              "with its alert); the step prints each refused value, `values: \"NAME\" of object "
+              "\"OBJECT\" refused \"VALUE\" and keeps \"FORMER\"`, and goes on, but the run fails "
+              "when every value is stored"},
          },
          R"~({ "step": "set-parameters", "object": "Probe-1", "values": { "Flow": 2.5, "Kind": "Base" }, "reset": true })~",
-         R"~(sets parameters of a parametric object as a script the user runs, in one undo event "Run Script" that keeps the object as it was and takes what the module does on the change; with `reset` the host resets (regenerates) it in that event)~",
+         R"~(sets parameters of a parametric object as a script the user runs, in one undo event "Run Script" that keeps the object as it was and takes what the module does on the change; with `reset` the host resets (regenerates) it in that event; a value the module refuses stops the run, unless the step is marked `"expect": "refused"`)~",
          &ScenarioPlayer::SetParameters},
         {"attach-record",
          "attaches a record of a format to an object and sets its values",
@@ -634,13 +639,18 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
              {"changes[].tick", "true/false", "none", "a check box"},
              {"changes[].press", "whole number", "none",
               "a button, or a selector with the code of the part pressed"},
+             {"changes[].expect", "text", "none",
+              "`refused`: the pane must refuse the change, itself (a fraction in a whole-number row) or "
+              "with an alert (a value outside the parameter's limits, a radius the fitting's neighbours "
+              "leave no room for); the step prints `the row \"LABEL\" (id N) refused VALUE`, with the "
+              "pane's reason when it gives one, and goes on, but the run fails when the change is taken"},
              {"position", "true/false", "false",
               "true: also prints the host's own rows of the object's place, X, Y and Z of its "
               "insertion point in document units, X and Y counted from the user origin as the host shows "
               "them, after the changes, and reports them as `position` [x, y, z]"},
          },
          R"~({ "step": "object-info", "object": "Main-1", "changes": [ { "row": "Material", "choose": "Steel tube medium series" } ] })~",
-         R"~(shows the object's Object-Info pane as the host does (the type's pane provider, or the host's own pane of every parameter not beginning with `__`), makes the changes in order (each reaches the provider before the value is stored; the object is then reset unless the provider says not to; each change is one undo event named after the row's label, holding the object's before and after records and whatever the provider, the reset and the pane's showing again (a button the provider serves in its Update, such as a dialog it opens) recorded), prints the visible rows (indented label and the value shown: a pop-up's entry text, a length, angle, area or volume parameter (or row of that widget type) as a dimension text in document units with its unit mark while dimension texts carry marks, a real at the document's precision) and reports every row (id, host widget type, label, value, visible, enabled, indent, red text and read-only when set, bound parameter, a pop-up's choices) and the points the pane marked in the drawing (`"markedPoints"`, such as the end of a junction's active leg); the pane is hidden at the end. A change the row does not take (hidden, disabled, read-only, of another kind, a value that is no choice) stops the run)~",
+         R"~(shows the object's Object-Info pane as the host does (the type's pane provider, or the host's own pane of every parameter not beginning with `__`), makes the changes in order (each reaches the provider before the value is stored; the object is then reset unless the provider says not to; each change is one undo event named after the row's label, holding the object's before and after records and whatever the provider, the reset and the pane's showing again (a button the provider serves in its Update, such as a dialog it opens) recorded), prints the visible rows (indented label and the value shown: a pop-up's entry text, a length, angle, area or volume parameter (or row of that widget type) as a dimension text in document units with its unit mark while dimension texts carry marks, a real at the document's precision) and reports every row (id, host widget type, label, value, visible, enabled, indent, red text and read-only when set, bound parameter, a pop-up's choices) and the points the pane marked in the drawing (`"markedPoints"`, such as the end of a junction's active leg); the pane is hidden at the end. A change the row does not take (hidden, disabled, read-only, of another kind, a value that is no choice) stops the run, unless it is marked `"expect": "refused"`)~",
          &ScenarioPlayer::ShowObjectInfo},
         {"cursor-handle", "drags a plug-in object's custom control point as a user does",
          Joined({
