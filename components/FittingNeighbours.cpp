@@ -4,10 +4,14 @@
 
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
+#include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWObject.h"
 #include "host/VWPolygon3DObj.h"
 #include "services/UtilityLayers.h"
+
+#include <algorithm>
+#include <limits>
 
 using VWFC::Math::VWPoint3D;
 using VWFC::Math::VWPolygon3D;
@@ -68,6 +72,24 @@ void FollowFitting(const sAdjacentComponent& neighbour, const VWPoint3D& worldSh
     CUndoSupport undo;
     undo.AddBothSwapObject(neighbour.object);
     WriteComponentPath(neighbour.object, path, &undo);
+}
+
+std::optional<double> RoomToGrow(std::span<const sAdjacentComponent> moving) {
+    double room = std::numeric_limits<double>::infinity();
+    for (const sAdjacentComponent& neighbour : moving) {
+        if (neighbour.componentType != MEP::kSegmentGroup)
+            return std::nullopt;
+        if (neighbour.path.GetVertexCount() >= 2)
+            room = std::min(room, MeetingPiece(neighbour).Magnitude());
+    }
+    return room;
+}
+
+void TellRadiusRefused(const TXString& radiusLabel, const std::optional<double>& largest) {
+    const TXString reason = largest ? FillResourceText(GlobalText("Limits_AtMost"),
+                                                       gSDK->MeasureToText(*largest, EMeasureKind::Dimension))
+                                    : GlobalText("Radius_MeetsFitting");
+    gSDK->AlertCritical(GlobalText("Alert_RadiusNoRoom_Title"), radiusLabel + ": " + reason);
 }
 
 } // namespace VWFC::VWObjects

@@ -8,6 +8,9 @@
 #include "host/VWPoint3D.h"
 #include "host/VWPolygon3D.h"
 
+#include <optional>
+#include <span>
+
 class CUndoSupport;
 
 namespace VWFC::VWObjects {
@@ -30,5 +33,13 @@ VWFC::Math::VWPoint3D MeetingPiece(const sAdjacentComponent& neighbour);
 // what would remain of the meeting piece along its own line is no longer than the tolerance of meeting,
 // the neighbour is deleted instead. A neighbour whose path has fewer than two vertices is left alone.
 void FollowFitting(const sAdjacentComponent& neighbour, const VWFC::Math::VWPoint3D& worldShift);
+
+// How far a fitting may grow at the ends where it meets the given neighbours: the shortest of their meeting
+// pieces, which the growth may use up; none when one of them is no segment group (another fitting, which
+// does not move); unbounded without neighbours.
+std::optional<double> RoomToGrow(std::span<const sAdjacentComponent> moving);
+// The alert of a radius the neighbours leave no room for, the radius named by its label ("Elbow radius"):
+// the largest radius they make room for, or that the fitting meets another fitting.
+void TellRadiusRefused(const TXString& radiusLabel, const std::optional<double>& largest);
 
 } // namespace VWFC::VWObjects

@@ -2,6 +2,8 @@
 
 #include "definitions/Fluids.h"
 
+#include <algorithm>
+
 namespace VWFC::VWObjects {
 
 namespace {
@@ -43,6 +45,13 @@ double ApplyLining(const sMEPComponentSettings& settings, sMEPDimension& dimensi
     dimension.width.inner -= 2 * settings.lining.thickness;
     dimension.height.inner -= 2 * settings.lining.thickness;
     return settings.lining.roughness;
+}
+
+double LiningFillingBore(const sMEPDimension& dimension) {
+    const double width = std::max(dimension.width.inner, 0.0);
+    if (dimension.shape == MEP::kRound)
+        return width / 2;
+    return std::min(width, std::max(dimension.height.inner, 0.0)) / 2;
 }
 
 } // namespace VWFC::VWObjects

@@ -27,4 +27,8 @@ sHydraulicMedium ReadHydraulicMedium(MEP::eDiscipline discipline,
 // material's.
 double ApplyLining(const sMEPComponentSettings& settings, sMEPDimension& dimension);
 
+// The lining thickness from which a lining leaves the component of these sizes no bore: half its smaller
+// inner size (half its inner diameter when round). 0 for a component without inner sizes.
+double LiningFillingBore(const sMEPDimension& dimension);
+
 } // namespace VWFC::VWObjects

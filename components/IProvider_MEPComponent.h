@@ -110,7 +110,9 @@ private:
     // Reactions (IProvider_MEPComponentChange.cpp).
     // Whether the radius, length or taper angle typed lies outside the type's limits: refused, with an alert.
     bool RefuseOutsideLimits(int32_t id, IWidgetValue& value, int32_t item) const;
-    void ChangeRadius(double radius);
+    // False when the fitting refused the radius (and told the user why), so that the pane keeps the former
+    // one rather than storing a radius the next regeneration would write back.
+    bool ChangeRadius(double radius);
     void ChangeLength(double length);
     void ChangeTaperAngle(double angle);
     bool ChangeLegs(VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change);

@@ -47,7 +47,7 @@ bool IProvider_MEPComponent::OnWidgetChange(SShapePaneWidgetOnWidgetChange& chan
         return true;
     }
     if (fWidgets.IsWidget(id, "Radius"))
-        ChangeRadius(change.fValue->GetLength(change.fItem));
+        changeAccepted = ChangeRadius(change.fValue->GetLength(change.fItem));
     else if (fWidgets.IsWidget(id, "Length"))
         ChangeLength(change.fValue->GetLength(change.fItem));
     else if (fWidgets.IsWidget(id, "TaperAngle"))
@@ -70,14 +70,15 @@ bool IProvider_MEPComponent::RefuseOutsideLimits(int32_t id, IWidgetValue& value
     return VWFC::PluginSupport::RefuseOutsideTypeLimit(fObject, "TaperAngle", value.GetAngle(item));
 }
 
-void IProvider_MEPComponent::ChangeRadius(double radius) {
+bool IProvider_MEPComponent::ChangeRadius(double radius) {
     const std::vector<sMEPMaterial>* materials = MaterialsForEdit();
     if (!materials)
-        return;
+        return true;
     if (fComponentType == MEP::kElbow)
-        VWMEPElbowObj(fObject, *materials).SetRadius(radius);
-    else if (fComponentType == MEP::kJunction)
-        VWMEPJunctionObj(fObject, *materials).SetRadius(radius);
+        return VWMEPElbowObj(fObject, *materials).SetRadius(radius);
+    if (fComponentType == MEP::kJunction)
+        return VWMEPJunctionObj(fObject, *materials).SetRadius(radius);
+    return true;
 }
 
 void IProvider_MEPComponent::ChangeLength(double length) {

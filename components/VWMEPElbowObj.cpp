@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 using VWFC::Math::VWPoint3D;
@@ -95,15 +94,6 @@ bool VWMEPElbowObj::GetElbowRadius(double minimum, double& radius) {
     return false;
 }
 
-// The alert of a radius the neighbours leave no room for: the largest they do, or that none moves.
-void VWMEPElbowObj::TellRadiusRefused(const std::optional<double>& largest) const {
-    const TXString reason = largest ? FillResourceText(GlobalText("Limits_AtMost"),
-                                                       gSDK->MeasureToText(*largest, EMeasureKind::Dimension))
-                                    : GlobalText("Radius_MeetsFitting");
-    gSDK->AlertCritical(GlobalText("Alert_RadiusNoRoom_Title"),
-                        GlobalText("param_ElbowRadius") + ": " + reason);
-}
-
 bool VWMEPElbowObj::SetRadius(double radius) {
     if (f3DPath.GetVertexCount() != 3)
         return false;
@@ -118,26 +108,18 @@ bool VWMEPElbowObj::SetRadius(double radius) {
         return false;
     const double delta = radius - u.Magnitude();
 
+    // The elbow's spots are its two ends: every neighbour follows one of them.
     const std::vector<sAdjacentComponent> neighbours = GetAdjacentComponents({});
-    const auto atEnd = [](const sAdjacentComponent& neighbour) {
-        return neighbour.ownSpotIndex == 0 || neighbour.ownSpotIndex == 1;
-    };
-    // The growth the segments met at the ends can give up; none when the elbow meets another fitting.
-    std::optional<double> room = std::numeric_limits<double>::infinity();
-    for (const sAdjacentComponent& neighbour : neighbours) {
-        if (neighbour.componentType != MEP::kSegmentGroup)
-            room.reset();
-        else if (room && atEnd(neighbour) && neighbour.path.GetVertexCount() >= 2)
-            room = std::min(*room, MeetingPiece(neighbour).Magnitude());
-    }
+    const std::optional<double> room = RoomToGrow(neighbours);
     if (!room || *room < delta) {
-        TellRadiusRefused(room ? std::optional<double>(u.Magnitude() + *room) : std::nullopt);
+        TellRadiusRefused(GlobalText("param_ElbowRadius"),
+                          room ? std::optional<double>(u.Magnitude() + *room) : std::nullopt);
         return false;
     }
 
     const Math::VWTransformMatrix placement = GetTransformMatrix();
     for (const sAdjacentComponent& neighbour : neighbours)
-        if (atEnd(neighbour))
+        if (neighbour.ownSpotIndex == 0 || neighbour.ownSpotIndex == 1)
             FollowFitting(neighbour,
                           placement.VectorTransform(neighbour.ownSpotIndex == 0 ? -w * delta : b * delta));
 

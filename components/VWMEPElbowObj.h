@@ -7,8 +7,6 @@
 
 #include "components/VWMEPComponentObj.h"
 
-#include <optional>
-
 namespace VWFC::VWObjects {
 
 class VWMEPElbowObj : public VWMEPComponentObj {
@@ -44,7 +42,6 @@ public:
     bool SetRadius(double radius);
 
 private:
-    void TellRadiusRefused(const std::optional<double>& largest) const;
     // The model: snap loci, the path curve and the body with insulation and lining.
     void DrawModel(const VWFC::Math::VWPoint3D& p0, const VWFC::Math::VWPoint3D& p1,
                    const VWFC::Math::VWPoint3D& p2);

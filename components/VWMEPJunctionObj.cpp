@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace VWFC::VWObjects {
 
@@ -305,10 +306,12 @@ bool VWMEPJunctionObj::SetRadius(double radius) {
     for (const sAdjacentComponent& neighbour : GetAdjacentComponents({}))
         if (shiftAt(neighbour.ownSpotIndex).MagnitudeSquared() > 0)
             followers.push_back(neighbour);
-    for (const sAdjacentComponent& follower : followers)
-        if (follower.componentType != MEP::kSegmentGroup ||
-            (follower.path.GetVertexCount() >= 2 && MeetingPiece(follower).Magnitude() < delta))
-            return false;
+    const std::optional<double> room = RoomToGrow(followers);
+    if (!room || *room < delta) {
+        TellRadiusRefused(GlobalText("param_JunctionRadius"),
+                          room ? std::optional<double>(half + *room) : std::nullopt);
+        return false;
+    }
 
     const VWFC::Math::VWTransformMatrix placement = GetTransformMatrix();
     for (const sAdjacentComponent& follower : followers)

@@ -43,7 +43,8 @@ public:
     // length) move the vertex that meets the junction along, or disappear when their meeting piece is used
     // up. Refused (false, nothing changed) for a path that is not two vertices, a cancelled question, a
     // radius below half the outer width or equal to the current one within 0.1 mm, or when such a
-    // neighbour is not a segment group or its meeting piece is shorter than the change.
+    // neighbour is not a segment group or its meeting piece is shorter than the change: those two tell the
+    // user the largest radius the neighbours make room for, or that they leave none.
     bool SetRadius(double radius);
 
     // Adds the flows of the legs to the junction's flow (pipes and ducts).

@@ -3,6 +3,7 @@
 #include "annotation/VWClassLegendObj.h"
 #include "annotation/VWMEPLabelObj.h"
 #include "annotation/WorksheetManager.h"
+#include "components/ComponentParameterEdits.h"
 #include "definitions/DuctSettings.h"
 #include "definitions/ElectricalSettings.h"
 #include "definitions/Fluids.h"
@@ -119,7 +120,7 @@ void CObjUpdateSupport::Init(IObjUpdateSupportContext* context) {
 
 // A number typed in the pane, or set by a script or another module, outside its limits, and a component's
 // size its material does not list, are given their former value back before the host regenerates the object;
-// a class legend's size moves its control points.
+// a class legend's size moves its control points, a fitting's radius its path.
 void CObjUpdateSupport::OnState(IObjUpdateSupportContext*, const ObjectState& state) {
     if (!state.object || state.kind != kObjectState_ParameterChanged)
         return;
@@ -132,6 +133,9 @@ void CObjUpdateSupport::OnState(IObjUpdateSupportContext*, const ObjectState& st
     // A legend's size set by a script is kept by its control points, as one typed in its pane.
     if (VWFC::VWObjects::VWClassLegendObj::IsClassLegendObj(state.object))
         VWFC::VWObjects::VWClassLegendObj::MoveControlPointsForSize(state.object, parameter);
+    // A fitting's radius is its path; a lining must leave a bore.
+    VWFC::VWObjects::FollowRadiusParameter(state.object, parameter, state.previousValue);
+    VWFC::VWObjects::RefuseLiningFillingBore(state.object, parameter, state.previousValue);
 }
 
 void CObjUpdateSupport::OnNotification(IObjUpdateSupportContext* context) {

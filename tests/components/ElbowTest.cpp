@@ -6,10 +6,14 @@
 
 #include "components/ElbowCurve.h"
 #include "components/VWMEPElbowObj.h"
+#include "host/CGenericParamProvider.h"
 #include "host/TXResStr.h"
 #include "host/VWClass.h"
+#include "standin/application/UpdateSupports.h"
 #include "standin/dialogs/DialogUser.h"
 #include "standin/document/HostObject.h"
+#include "standin/object_info/ObjectInfoPane.h"
+#include "standin/object_info/ObjectInfoRows.h"
 #include "support/PathExpectations.h"
 
 #include <algorithm>
@@ -531,6 +535,73 @@ TEST_F(ElbowTest, SetRadiusRefusesAndChangesNothing) {
             EXPECT_EQ(PathOf(neighbour), neighbourPath);
             sdk.DeleteObject(neighbour);
         }
+        sdk.DeleteObject(elbow);
+    }
+}
+
+// A radius a script writes goes to the path as one typed in the pane: the elbow and the group at its end
+// follow it, or it is refused with the pane's alert and the former radius stays. The pane's own edit is
+// refused once, not again when its value reaches the update support.
+TEST_F(ElbowTest, ARadiusSetByAScriptIsTakenOrRefusedAsInThePane) {
+    struct Case {
+        const char* name;
+        const char* radius;
+        bool byPane;
+        std::vector<VWPoint3D> elbow;     // the path afterwards
+        std::vector<VWPoint3D> neighbour; // the group's path afterwards
+        TXString title;                   // the alert's; empty: none
+        TXString told;
+    };
+    const TXString noRoom = GlobalText("Alert_RadiusNoRoom_Title");
+    const auto atMost = [this](double radius) {
+        return FillResourceText(GlobalText("Limits_AtMost"),
+                                sdk.MeasureToText(radius, EMeasureKind::Dimension));
+    };
+    const std::vector<VWPoint3D> unchanged{{0, 0, 0}, {300, 0, 0}, {300, 300, 0}};
+    const std::vector<VWPoint3D> group{{300, 300, 0}, {300, 600, 0}};
+    const Case cases[] = {
+        {"within the room",
+         "400",
+         false,
+         {{-100, 0, 0}, {300, 0, 0}, {300, 400, 0}},
+         {{300, 400, 0}, {300, 600, 0}},
+         "",
+         ""},
+        {"beyond the group's piece", "1000", false, unchanged, group, noRoom, atMost(600)},
+        {"beyond the group's piece, typed in the pane", "1000", true, unchanged, group, noRoom, atMost(600)},
+        {"below half the width", "30", false, unchanged, group, GlobalText("Alert_ValueOutsideLimits_Title"),
+         FillResourceText(GlobalText("Limits_AtLeast"), sdk.MeasureToText(50, EMeasureKind::Dimension))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MCObjectHandle elbow = Elbow(kRightAngle);
+        const MCObjectHandle neighbour = Group({{300, 300, 0}, {300, 600, 0}});
+        app.ClearAlerts();
+        if (c.byPane) {
+            ASSERT_TRUE(app.ObjectInfo().Show(elbow));
+            for (const Standin::ObjectInfoRow* row : app.ObjectInfo().Rows())
+                if (row->IsBound() && row->Parameter() == "Radius")
+                    app.ObjectInfo().TypeText(row->Record().fWidgetID, c.radius);
+            app.ObjectInfo().Hide();
+        } else {
+            const std::vector<TXString> before = Standin::UpdateSupports::ParameterValues(elbow);
+            InEvent([&] {
+                VWFC::Tools::CGenericParamProvider(elbow).SetParamString("Radius", c.radius);
+                app.ObjectUpdates().ParametersChanged(elbow, before);
+                sdk.ResetObject(elbow);
+            });
+        }
+        ExpectPath(PathOf(elbow), c.elbow, "elbow");
+        ExpectPath(PathOf(neighbour), c.neighbour, "group");
+        EXPECT_NEAR(Real(elbow, "Radius"), c.elbow[1].x - c.elbow[0].x, kGeometryTolerance);
+        if (c.title.IsEmpty()) {
+            EXPECT_TRUE(app.Alerts().empty());
+        } else {
+            ASSERT_EQ(app.Alerts().size(), 1u);
+            EXPECT_EQ(app.Alerts()[0].text, c.title);
+            EXPECT_EQ(app.Alerts()[0].advice, GlobalText("param_ElbowRadius") + ": " + c.told);
+        }
+        sdk.DeleteObject(neighbour);
         sdk.DeleteObject(elbow);
     }
 }

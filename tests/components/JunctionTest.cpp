@@ -7,6 +7,7 @@
 #include "components/VWMEPElbowObj.h"
 #include "components/VWMEPJunctionObj.h"
 #include "components/VWMEPSegmentGroupObj.h"
+#include "host/TXResStr.h"
 #include "host/VWDataSerializerSimple.h"
 #include "host/VWLayerObj.h"
 #include "standin/dialogs/DialogUser.h"
@@ -535,22 +536,37 @@ struct sRefusalCase {
     double radius;
     std::vector<std::string> answers; // to the radius question
     bool cancelled;                   // Cancel after the answers
+    TXString told;                    // the reason of the alert; empty: none
 };
 
+// A radius the neighbours leave no room for is refused with an alert naming the largest they make room
+// for, as an elbow's is; an unchanged or cancelled one without a word.
 TEST_F(JunctionTest, ARefusedRadiusChangesNothing) {
     const sRefusalCase cases[] = {
-        {"the same radius within 0.1 mm", 200.05, {}, false},
-        {"a radius below the minimum, question cancelled", 5, {}, true},
-        {"no radius, the same one answered", 0, {"200"}, false},
-        {"a neighbour too short for the change", 400, {}, false},
+        {"the same radius within 0.1 mm", 200.05, {}, false, ""},
+        {"a radius below the minimum, question cancelled", 5, {}, true, ""},
+        {"no radius, the same one answered", 0, {"200"}, false, ""},
+        {"a neighbour too short for the change",
+         400,
+         {},
+         false,
+         FillResourceText(GlobalText("Limits_AtMost"), sdk.MeasureToText(350, EMeasureKind::Dimension))},
     };
     for (const sRefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
         const MCObjectHandle before = Group({{-150, 0, 0}, {0, 0, 0}});
         const MCObjectHandle junction = Junction(kMainRun, {});
         AnswerRadius(c.answers, c.cancelled);
+        app.ClearAlerts();
         EXPECT_FALSE(SetRadius(junction, c.radius));
         EXPECT_EQ(app.Dialogs().WaitingResponders(), 0u);
+        if (c.told.IsEmpty()) {
+            EXPECT_TRUE(app.Alerts().empty());
+        } else {
+            ASSERT_EQ(app.Alerts().size(), 1u);
+            EXPECT_EQ(app.Alerts()[0].text, GlobalText("Alert_RadiusNoRoom_Title"));
+            EXPECT_EQ(app.Alerts()[0].advice, GlobalText("param_JunctionRadius") + ": " + c.told);
+        }
         ExpectPoints(PathOf(junction), Points(kMainRun));
         ExpectPoints(PathOf(before), {{-150, 0, 0}, {0, 0, 0}});
         sdk.DeleteObject(before);
@@ -562,7 +578,11 @@ TEST_F(JunctionTest, AnElbowNeighbourStopsTheChange) {
     const MCObjectHandle elbow = Create(MEP::kPiping, MEP::kElbow, {{-300, 300, 0}, {-300, 0, 0}, {0, 0, 0}});
     const MCObjectHandle junction = Junction(kMainRun, {});
     const MCObjectHandle after = Group({{400, 0, 0}, {1400, 0, 0}});
+    app.ClearAlerts();
     EXPECT_FALSE(SetRadius(junction, 300));
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_EQ(app.Alerts()[0].advice,
+              GlobalText("param_JunctionRadius") + ": " + GlobalText("Radius_MeetsFitting"));
     ExpectPoints(PathOf(junction), Points(kMainRun));
     ExpectPoints(PathOf(after), {{400, 0, 0}, {1400, 0, 0}});
     ExpectPoints(PathOf(elbow), {{-300, 300, 0}, {-300, 0, 0}, {0, 0, 0}});
