@@ -415,6 +415,7 @@ TEST_F(UndoEveryStepEditing, UndoGivesBackTheDrawingBeforeEachStep) {
            {"routing.json"},
            {"placeholders.json"},
            {"placeholder-pane.json"},
+           {"refusals.json"},
            {"connectors.json"}});
 }
 
