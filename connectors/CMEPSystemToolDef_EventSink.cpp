@@ -224,18 +224,23 @@ void CMEPSystemToolDef_EventSink::ViewMembers() const {
     gSDK->SetViewCenter(WorldPt{center.x, center.y});
 }
 
+// A refusal ("No" to the question, or no stored system to remove) leaves the tool on its system and
+// members, and no undo step.
 void CMEPSystemToolDef_EventSink::RemoveSystem() {
     VCOMPtr<IMEPSystemSupport> service(IID_IMEPSystemSupport);
     if (service) {
         CUndoSupport undo(kUndoMethod, "Remove system");
         const VWFC::Definitions::sSystem removed = fActiveSystem;
-        if (service->RemoveActiveSystem(fDiscipline))
+        if (service->RemoveActiveSystem(fDiscipline)) {
             RecountPanels(removed);
-        fMembers.clear();
-        fActiveSystem = service->GetActiveSystem(fDiscipline);
-        if (fDiscipline == MEP::kElectrical)
-            fPanels = VWFC::VWObjects::VWPanelObj::GetPanels(fActiveSystem);
-        ShowSystem();
+            fMembers.clear();
+            fActiveSystem = service->GetActiveSystem(fDiscipline);
+            if (fDiscipline == MEP::kElectrical)
+                fPanels = VWFC::VWObjects::VWPanelObj::GetPanels(fActiveSystem);
+            ShowSystem();
+        } else {
+            undo.SetState(false);
+        }
     }
     gSDK->RefreshModeBar();
 }

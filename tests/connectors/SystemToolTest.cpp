@@ -337,6 +337,33 @@ TEST_F(SystemToolTest, ViewCentresOnTheMembersAndRemoveSystemEmptiesItBothLeavin
     EXPECT_FALSE(Group(kModeGroup).enabled) << "no system to view or edit";
 }
 
+// "No" to the removal's question keeps the system, and the tool goes on with it as it was: its members
+// listed and selected, the counter, the help line, the groups; the refusal leaves no undo step.
+TEST_F(SystemToolTest, AnsweringNoToRemoveSystemLeavesTheToolAsItWas) {
+    const MCObjectHandle first = Terminal({0, 0, 0}, supply);
+    const MCObjectHandle second = Terminal({3000, 1000, 0}, supply);
+    Choose(kDuctTool, MEP::kDucting, supply);
+    const TXString helpLine = session.HelpLine();
+    const size_t events = Doc().Journal().Events().size();
+
+    app.PushQuestionAnswer(0);
+    ASSERT_TRUE(app.ToolModeEvent(kModeGroup, 3));
+    EXPECT_THAT(Members(), ElementsAre(first, second));
+    EXPECT_THAT(Selected(), ElementsAre(first, second));
+    EXPECT_EQ(SystemIndex(first), supply.id);
+    EXPECT_EQ(service->GetActiveSystem(MEP::kDucting).id, supply.id);
+    EXPECT_EQ(Group(kCounterGroup).text, "2");
+    EXPECT_EQ(session.HelpLine(), helpLine);
+    EXPECT_EQ(Group(kModeGroup).item, 0u) << "back on add";
+    EXPECT_TRUE(Group(kModeGroup).enabled);
+    EXPECT_EQ(Doc().Journal().Events().size(), events);
+
+    app.PushQuestionAnswer(1);
+    ASSERT_TRUE(app.ToolModeEvent(kModeGroup, 3));
+    EXPECT_THAT(Members(), IsEmpty()) << "a second try removes it";
+    EXPECT_EQ(SystemIndex(second), -1);
+}
+
 // The frame round the members in the frame pen, and each member tied to its nearest predecessor in the
 // highlight colour; equal distances go to the lower index.
 TEST_F(SystemToolTest, DrawFramesTheMembersAndJoinsEachToItsNearestPredecessor) {

@@ -1,8 +1,9 @@
 // The systems scenario opens the office drawing as an older release saved it: the diffusers' connectors name
 // their system, which lists no members until "PObj" has the module update the old systems. "InsertConnector"
 // then gives each diffuser an electrical connector, and the pane's "Edit system" brings up the duct system
-// tool on the diffusers' system, which takes a member out, puts it back and removes the system; the answer
-// to the removal's question is remembered for the next system removed. Last, "CreateSystem" on a duct fan
+// tool on the diffusers' system, which takes a member out, puts it back, keeps the system when its removal
+// is answered "No" and removes it when it is answered yes; that answer is remembered for the next system
+// removed. Last, "CreateSystem" on a duct fan
 // makes a system of its outlet, and the tool's system chooser makes a second one. Last, the connector panes
 // are read and worked: a free duct connector's flow warning and size rows, "Primary" on a second duct
 // connector of a diffuser, the fan outlet's system and its removal, and an electrical connector's load
@@ -131,7 +132,7 @@ TEST_F(SystemsScenario, EachDiffuserGetsAnElectricalConnectorInItsProfileGroup) 
 // colour, what it drew.
 TEST_F(SystemsScenario, EditSystemBringsUpTheDuctSystemToolOnTheDiffusersSystem) {
     const std::vector<json> tools = StepsNamed(report, "tool");
-    ASSERT_EQ(tools.size(), 13u);
+    ASSERT_EQ(tools.size(), 14u);
     const auto counter = [](const json& step) { return step["state"]["modeBar"][2]["text"]; };
     const auto drawn = [](const json& step) {
         std::vector<std::string> kinds;
@@ -162,6 +163,23 @@ TEST_F(SystemsScenario, EditSystemBringsUpTheDuctSystemToolOnTheDiffusersSystem)
     EXPECT_EQ(tools[3]["state"]["viewCenters"].size(), 1u) << "view";
 }
 
+// "No" to the removal's question: the system stays, and the tool still shows both diffusers as its
+// members, counted and framed.
+TEST_F(SystemsScenario, AnsweringNoToRemoveSystemLeavesTheSystemAndTheToolAsTheyWere) {
+    const std::vector<json> tools = StepsNamed(report, "tool");
+    ASSERT_EQ(tools.size(), 14u);
+    const json& refused = tools[4];
+    EXPECT_EQ(refused["state"]["helpLine"],
+              "SYSTEM: Supply 1 | FAMILY TYPE: Supply Air | FAMILY: Supply Air");
+    EXPECT_EQ(refused["state"]["modeBar"][2]["text"], "2");
+    EXPECT_TRUE(refused["state"]["modeBar"][1]["enabled"]);
+    EXPECT_EQ(refused["state"]["drawn"].size(), 2u) << "the members' frame and the line joining them";
+    size_t removals = 0;
+    for (const json& event : report["undoEvents"])
+        removals += event["name"] == "Remove system" ? 1 : 0;
+    EXPECT_EQ(removals, 2u) << "\"Supply 1\" and \"Supply 2\"; the refusal leaves no undo step";
+}
+
 TEST_F(SystemsScenario, RemovingTheSystemFreesItsConnectorsAndTheToolAsksForASystem) {
     const std::vector<json> tables = StepsNamed(report, "connector-table");
     ASSERT_EQ(tables.size(), 7u);
@@ -169,8 +187,8 @@ TEST_F(SystemsScenario, RemovingTheSystemFreesItsConnectorsAndTheToolAsksForASys
         EXPECT_EQ(connector["system"], "") << connector["name"];
 
     const std::vector<json> tools = StepsNamed(report, "tool");
-    ASSERT_EQ(tools.size(), 13u);
-    const json& chosenAgain = tools[5];
+    ASSERT_EQ(tools.size(), 14u);
+    const json& chosenAgain = tools[6];
     EXPECT_EQ(chosenAgain["state"]["helpLine"], "Select a duct system");
     for (const size_t group : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(group);
@@ -189,7 +207,7 @@ TEST_F(SystemsScenario, ARememberedAnswerRemovesTheNextSystemWithoutAsking) {
     size_t asked = 0;
     for (const json& alert : report["alerts"])
         asked += alert["text"] == "Remove the system from its equipment?" ? 1 : 0;
-    EXPECT_EQ(asked, 1u);
+    EXPECT_EQ(asked, 2u) << "answered \"No\", then with the answer remembered";
 }
 
 // "CreateSystem" on the duct fan: the editor suggests "SA 1" from the family type's abbreviation and lists
@@ -226,15 +244,15 @@ TEST_F(SystemsScenario, CreateSystemOnTheFanMakesAnActiveSystemOfTheMarkedOutlet
     EXPECT_EQ(RowWhere(panes[4]["rows"], "label", "Description")["value"], "Outlet Ø250");
 
     const std::vector<json> tools = StepsNamed(report, "tool");
-    ASSERT_EQ(tools.size(), 13u);
-    EXPECT_EQ(tools[9]["state"]["helpLine"], "SYSTEM: SA 1 | FAMILY TYPE: Supply Air | FAMILY: Supply Air")
+    ASSERT_EQ(tools.size(), 14u);
+    EXPECT_EQ(tools[10]["state"]["helpLine"], "SYSTEM: SA 1 | FAMILY TYPE: Supply Air | FAMILY: Supply Air")
         << "the new system is the active one";
 }
 
 TEST_F(SystemsScenario, TheToolAddsATerminalToTheNewSystemAndRemovesIt) {
     const std::vector<json> tools = StepsNamed(report, "tool");
-    ASSERT_EQ(tools.size(), 13u);
-    const std::pair<const json*, const char*> steps[] = {{&tools[9], "2"}, {&tools[10], "1"}};
+    ASSERT_EQ(tools.size(), 14u);
+    const std::pair<const json*, const char*> steps[] = {{&tools[10], "2"}, {&tools[11], "1"}};
     for (const auto& [step, count] : steps) {
         SCOPED_TRACE(count);
         EXPECT_EQ((*step)["runs"][0]["questionsAsked"], 0);
@@ -265,8 +283,8 @@ TEST_F(SystemsScenario, TheChoosersCreateNewEntryMakesASecondSystemShownChosen) 
     ASSERT_EQ(DuctingSystems(listings[3]).size(), 3u);
     EXPECT_EQ(DuctingSystems(listings[3])[2]["name"], "SA 2");
     const std::vector<json> tools = StepsNamed(report, "tool");
-    ASSERT_EQ(tools.size(), 13u);
-    EXPECT_EQ(tools[11]["state"]["helpLine"], "SYSTEM: SA 2 | FAMILY TYPE: Supply Air | FAMILY: Supply Air");
+    ASSERT_EQ(tools.size(), 14u);
+    EXPECT_EQ(tools[12]["state"]["helpLine"], "SYSTEM: SA 2 | FAMILY TYPE: Supply Air | FAMILY: Supply Air");
 }
 
 // The connector panes, in the order the scenario shows them.
