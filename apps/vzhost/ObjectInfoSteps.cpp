@@ -12,8 +12,9 @@
 // or presses a button or a part of a selector ("press", the part's code). A change that the pane does not
 // take stops the run, unless it is marked "expect": "refused": it must then be refused (by the pane, or with
 // an alert), and the refusal is printed. The report lists the points the pane marked in the drawing
-// ("markedPoints", [x, y, z] each, e.g. the end of a junction's active leg). With "position": true the step
-// also shows the host's own rows of the object's place, X, Y and Z of its insertion point, as the pane
+// ("markedPoints", [x, y, z] each, e.g. the end of a junction's active leg); the console shows them in the
+// drawing's coordinates as dimension texts, at the document's unit and precision. With "position": true the
+// step also shows the host's own rows of the object's place, X, Y and Z of its insertion point, as the pane
 // stands after the changes.
 
 #include "ScenarioPlayer.h"
@@ -213,8 +214,7 @@ Json ScenarioPlayer::ShowPosition(HostObject* object) {
     const WorldPt3 shown{matrix.offset.x - origin.x, matrix.offset.y - origin.y, matrix.offset.z};
     const std::pair<const char*, double> rows[] = {{"X", shown.x}, {"Y", shown.y}, {"Z", shown.z}};
     for (const auto& [label, value] : rows)
-        fConsole << "  " << label << ": "
-                 << fApp.SDK().MeasureToText(value, EMeasureKind::Dimension).GetStdString() << "\n";
+        fConsole << "  " << label << ": " << DimensionText(value) << "\n";
     return {shown.x, shown.y, shown.z};
 }
 
@@ -250,7 +250,8 @@ Json ScenarioPlayer::ShowObjectInfo(const Json& step) {
     Json marked = Json::array();
     for (const WorldPt3& point : pane.MarkedPoints()) {
         marked.push_back({point.x, point.y, point.z});
-        fConsole << "  marked " << point.x << ", " << point.y << ", " << point.z << "\n";
+        fConsole << "  marked " << DimensionText(point.x) << ", " << DimensionText(point.y) << ", "
+                 << DimensionText(point.z) << "\n";
     }
     pane.Hide();
     Json report = {

@@ -53,7 +53,7 @@ nlohmann::json ScenarioPlayer::ListObjects(const nlohmann::json& step) {
                 object->kind == ObjectKinds::Parametric ? object->universalName.GetStdString() : "",
                 layer->name.GetStdString()};
             for (const double coordinate : {matrix.offset.x, matrix.offset.y, matrix.offset.z})
-                row.push_back(fApp.SDK().MeasureToText(coordinate, EMeasureKind::Dimension).GetStdString());
+                row.push_back(DimensionText(coordinate));
             if (details) {
                 const HostObject* symbol =
                     object->kind == ObjectKinds::SymbolInstance ? object->symbolDefinition : nullptr;

@@ -226,6 +226,10 @@ std::string ScenarioPlayer::ShownName(const HostObject* object) const {
     return given ? *given : Standin::Document::Label(object);
 }
 
+std::string ScenarioPlayer::DimensionText(double length) {
+    return fApp.SDK().MeasureToText(length, EMeasureKind::Dimension).GetStdString();
+}
+
 std::unordered_map<const HostObject*, std::string>
 ScenarioPlayer::GivenNamesOf(const Standin::UndoEvent& event) const {
     std::unordered_map<const HostObject*, std::string> given;

@@ -277,6 +277,8 @@ private:
     void PrintCreated(const nlohmann::json& created);
     // The name the scenario gave the object, or else its name in the drawing (Document::Label).
     std::string ShownName(const HostObject* object) const;
+    // A length or coordinate as the host shows it: a dimension text at the document's unit and precision.
+    std::string DimensionText(double length);
     // The name of an object an undo event recorded that is no longer in the drawing: the name `given` holds
     // for it, else the name it had ("kind N" for none).
     static std::string GoneName(const Standin::UndoRecord& record,

@@ -54,6 +54,15 @@ TEST_F(ObjectInfoSteps, ThePositionRowsShowTheInsertionPointInDocumentUnits) {
     EXPECT_THAT(console, ::testing::Not(HasSubstr("object info of QV_Probe")));
 }
 
+// A point the pane marks prints as the rows do, in the document's unit at its precision, every digit of a
+// place far from the origin kept; the report keeps the point in millimetres.
+TEST_F(ObjectInfoSteps, AMarkedPointIsShownInTheDocumentsUnitAndPrecision) {
+    ASSERT_EQ(Run("object-info-marked.json", out / "marked"), 0) << console;
+    EXPECT_THAT(console, HasSubstr("\n  marked 2500001.2345 m, 5800000 m, 0.4 m\n"));
+    const json report = Read(out / "marked" / "report.json");
+    EXPECT_EQ(report["steps"].back()["markedPoints"], json::parse("[[2500001234.5, 5800000000.0, 400.0]]"));
+}
+
 TEST_F(ObjectInfoSteps, ADuctRunTakesANewLengthThroughItsPane) {
     ASSERT_EQ(Run("component-pane.json", out / "duct"), 0) << console;
     const json report = Read(out / "duct" / "report.json");
