@@ -9,22 +9,28 @@
 // inside the command's undo event, whose callers record each settings record before they change it.
 
 #include "connectors/MEPSystemConnected.h"
+#include "services/NestedBatch.h"
+
+#include <map>
+#include <memory>
 
 namespace VWFC::PluginSupport {
 
-class SystemMembersBatch {
-public:
-    SystemMembersBatch();
-    ~SystemMembersBatch();
-    SystemMembersBatch(const SystemMembersBatch&) = delete;
-    SystemMembersBatch& operator=(const SystemMembersBatch&) = delete;
+// What the batches keep: the lists by the settings record's reference number.
+using KeptMemberLists = std::map<int32_t, std::unique_ptr<CMEPSystemConnected>>;
 
+class SystemMembersBatch : public NestedBatch<SystemMembersBatch, KeptMemberLists> {
+public:
     // Adds the member to the settings record's member list (attach) or takes its first listing off: in the
     // kept list while a batch is open, written when it closes; otherwise in the stored list, read and
     // written at once.
     static void Link(MCObjectHandle settings, MCObjectHandle member, bool attach);
     // Writes the kept list of the object with that reference number, if a batch keeps one, and forgets it.
     static void WriteKept(int32_t ownNumber);
+
+private:
+    friend NestedBatch;
+    static void Finish(KeptMemberLists kept);
 };
 
 } // namespace VWFC::PluginSupport

@@ -13,17 +13,6 @@ namespace {
 
 constexpr int32_t kNoCircuit = -1;
 
-// The batches open and the circuits noted in them: one command runs at a time.
-struct OpenBatches {
-    int depth = 0;
-    std::vector<MEP::Electrical::sConnectorData> circuits;
-};
-
-OpenBatches& Open() {
-    static OpenBatches open;
-    return open;
-}
-
 bool SameCircuit(const MEP::Electrical::sConnectorData& a, const MEP::Electrical::sConnectorData& b) {
     return a.familyType == b.familyType && a.systemIndex == b.systemIndex;
 }
@@ -43,10 +32,12 @@ void LookUp(const MEP::Electrical::sConnectorData& record) {
     projection.Restore();
 }
 
+} // namespace
+
 // The circuit objects of the noted circuits that are still in the drawing, found in one walk, redrawn in
 // the order the circuits were noted. One that the command deleted (a circuit object deleted with its
 // devices) is not made again.
-void RedrawNoted(const std::vector<MEP::Electrical::sConnectorData>& circuits) {
+void CircuitRedrawBatch::Finish(NotedCircuits circuits) {
     if (circuits.empty())
         return;
     std::map<int32_t, MCObjectHandle> objects;
@@ -60,36 +51,21 @@ void RedrawNoted(const std::vector<MEP::Electrical::sConnectorData>& circuits) {
     projection.Restore();
 }
 
-} // namespace
-
-CircuitRedrawBatch::CircuitRedrawBatch() {
-    ++Open().depth;
-}
-
-CircuitRedrawBatch::~CircuitRedrawBatch() {
-    OpenBatches& open = Open();
-    if (--open.depth > 0)
-        return;
-    const std::vector<MEP::Electrical::sConnectorData> circuits = std::move(open.circuits);
-    open.circuits.clear();
-    RedrawNoted(circuits);
-}
-
 bool CircuitRedrawBatch::Defer(const std::vector<MEP::Electrical::sConnectorData>& records) {
-    OpenBatches& open = Open();
-    if (open.depth == 0)
+    NotedCircuits* noted = Open();
+    if (!noted)
         return false;
     for (const MEP::Electrical::sConnectorData& record : records) {
-        if (record.systemIndex == kNoCircuit ||
-            std::ranges::any_of(open.circuits,
-                                [&record](const auto& noted) { return SameCircuit(noted, record); }))
+        if (record.systemIndex == kNoCircuit || std::ranges::any_of(*noted, [&record](const auto& circuit) {
+                return SameCircuit(circuit, record);
+            }))
             continue;
         LookUp(record);
         MEP::Electrical::sConnectorData circuit;
         circuit.family = record.family;
         circuit.familyType = record.familyType;
         circuit.systemIndex = record.systemIndex;
-        open.circuits.push_back(circuit);
+        noted->push_back(circuit);
     }
     return true;
 }

@@ -9,20 +9,23 @@
 // Batches nest; a batch is opened and closed inside the command's undo event.
 
 #include "connectors/ConnectorRecords.h"
+#include "services/NestedBatch.h"
 
 #include <vector>
 
 namespace VWFC::VWObjects {
 
-class CircuitRedrawBatch {
-public:
-    CircuitRedrawBatch();
-    ~CircuitRedrawBatch();
-    CircuitRedrawBatch(const CircuitRedrawBatch&) = delete;
-    CircuitRedrawBatch& operator=(const CircuitRedrawBatch&) = delete;
+// What the batches keep: the circuits noted, in the order first asked for.
+using NotedCircuits = std::vector<MEP::Electrical::sConnectorData>;
 
+class CircuitRedrawBatch : public VWFC::PluginSupport::NestedBatch<CircuitRedrawBatch, NotedCircuits> {
+public:
     // Whether a batch is open; then the records' circuits are noted for its end (each circuit once).
     static bool Defer(const std::vector<MEP::Electrical::sConnectorData>& records);
+
+private:
+    friend NestedBatch;
+    static void Finish(NotedCircuits circuits);
 };
 
 } // namespace VWFC::VWObjects

@@ -4,38 +4,15 @@
 
 namespace VWFC::VWObjects {
 
-namespace {
-
-// The batches open and whether a panel asked for the loads in them: one step runs at a time.
-struct OpenLoadBatches {
-    int depth = 0;
-    bool due = false;
-};
-
-OpenLoadBatches& LoadBatches() {
-    static OpenLoadBatches open;
-    return open;
-}
-
-} // namespace
-
-PanelLoadsBatch::PanelLoadsBatch() {
-    ++LoadBatches().depth;
-}
-
-PanelLoadsBatch::~PanelLoadsBatch() {
-    OpenLoadBatches& open = LoadBatches();
-    if (--open.depth > 0 || !open.due)
-        return;
-    open.due = false;
-    VWPanelObj::CalculatePanels();
-}
-
 void PanelLoadsBatch::CalculatePanels() {
-    OpenLoadBatches& open = LoadBatches();
-    if (open.depth > 0)
-        open.due = true;
+    if (bool* due = Open())
+        *due = true;
     else
+        VWPanelObj::CalculatePanels();
+}
+
+void PanelLoadsBatch::Finish(bool due) {
+    if (due)
         VWPanelObj::CalculatePanels();
 }
 

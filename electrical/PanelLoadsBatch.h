@@ -6,17 +6,19 @@
 // nest; a batch is opened and closed inside the step's undo event, which records the connectors the
 // calculation writes.
 
+#include "services/NestedBatch.h"
+
 namespace VWFC::VWObjects {
 
-class PanelLoadsBatch {
+// What the batches keep: whether a panel asked for the loads.
+class PanelLoadsBatch : public VWFC::PluginSupport::NestedBatch<PanelLoadsBatch, bool> {
 public:
-    PanelLoadsBatch();
-    ~PanelLoadsBatch();
-    PanelLoadsBatch(const PanelLoadsBatch&) = delete;
-    PanelLoadsBatch& operator=(const PanelLoadsBatch&) = delete;
-
     // Computes the loads of every power panel now, or, while a batch is open, once when it closes.
     static void CalculatePanels();
+
+private:
+    friend NestedBatch;
+    static void Finish(bool due);
 };
 
 } // namespace VWFC::VWObjects

@@ -7,6 +7,7 @@
 // inside the command's undo event.
 
 #include "host/HostTypes.h"
+#include "services/NestedBatch.h"
 
 #include <cstdint>
 #include <map>
@@ -14,22 +15,24 @@
 
 namespace VWFC::VWObjects {
 
-class PanelRecordBatch {
-public:
-    // The panels of the drawing by number, and those recorded in the command (or deleted by it).
-    struct Panels {
-        bool found = false;
-        std::map<int32_t, MCObjectHandle> byNumber;
-        std::set<MCObjectHandle> recorded;
-    };
+// The panels of the drawing by number, and those recorded in the command (or deleted by it).
+struct RecordedPanels {
+    bool found = false;
+    std::map<int32_t, MCObjectHandle> byNumber;
+    std::set<MCObjectHandle> recorded;
+};
 
-    PanelRecordBatch();
-    ~PanelRecordBatch();
-    PanelRecordBatch(const PanelRecordBatch&) = delete;
-    PanelRecordBatch& operator=(const PanelRecordBatch&) = delete;
+class PanelRecordBatch : public VWFC::PluginSupport::NestedBatch<PanelRecordBatch, RecordedPanels> {
+public:
+    using Panels = RecordedPanels;
 
     // The panels of the open batch; null when none is open.
-    static Panels* Open();
+    using NestedBatch::Open;
+
+private:
+    friend NestedBatch;
+    // The panels are forgotten with the batch: each was recorded when it was first found.
+    static void Finish(RecordedPanels) {}
 };
 
 } // namespace VWFC::VWObjects
