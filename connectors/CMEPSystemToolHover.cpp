@@ -62,11 +62,8 @@ bool CMEPSystemToolDef_EventSink::IsEquipmentName(MCObjectHandle object) const {
     if (!VWFC::VWObjects::VWParametricObj::IsParametricObject(object))
         return false;
     VCOMPtr<IMEPSystemSupport> service(IID_IMEPSystemSupport);
-    if (!service)
-        return false;
-    const TXString name = VWFC::VWObjects::VWParametricObj(object).GetParametricName();
-    const IMEPSystemSupport::TNames names = service->GetEquipmentNames(fDiscipline);
-    return std::ranges::find(names, name) != names.end();
+    int32_t kind = 0;
+    return service && service->IsEquipmentObject(fDiscipline, object, kind);
 }
 
 bool CMEPSystemToolDef_EventSink::HasFreeConnector(MCObjectHandle object) const {

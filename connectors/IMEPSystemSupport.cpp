@@ -51,8 +51,7 @@ bool IsActiveDiscipline(MEP::eDiscipline discipline) {
 } // namespace
 
 IMEPSystemSupport::IMEPSystemSupport()
-    : fElectricalEquipmentNames(kElectricalNames), fDuctingEquipmentNames{kAirTerminal} {
-    fAllEquipmentNames = fElectricalEquipmentNames;
+    : fAllEquipmentNames(kElectricalNames), fDuctingEquipmentNames{kAirTerminal} {
     fAllEquipmentNames.insert(fAllEquipmentNames.end(), fDuctingEquipmentNames.begin(),
                               fDuctingEquipmentNames.end());
 }
@@ -201,29 +200,32 @@ bool IMEPSystemSupport::RegisterEquipment(int32_t, const TXString& name) {
     return !name.IsEmpty();
 }
 
-IMEPSystemSupport::TNames IMEPSystemSupport::GetEquipmentNames(MEP::eDiscipline discipline) {
+const IMEPSystemSupport::TNames& IMEPSystemSupport::EquipmentNames(MEP::eDiscipline discipline) const {
+    static const TNames kNone;
     switch (discipline) {
     case MEP::kDisciplineNone:
     case MEP::kElectrical:
         return fAllEquipmentNames;
     case MEP::kPiping:
-    case MEP::kDucting: {
-        TNames names = fDuctingEquipmentNames;
-        names.insert(names.end(), fPipingEquipmentNames.begin(), fPipingEquipmentNames.end());
-        return names;
-    }
+    case MEP::kDucting:
+        return fDuctingEquipmentNames;
     default:
-        return {};
+        return kNone;
     }
 }
 
+IMEPSystemSupport::TNames IMEPSystemSupport::GetEquipmentNames(MEP::eDiscipline discipline) {
+    return EquipmentNames(discipline);
+}
+
+// The names are compared where they are kept: the system tool asks this of every object under the cursor.
 bool IMEPSystemSupport::IsEquipmentObject(MEP::eDiscipline discipline, MCObjectHandle object, int32_t& kind) {
     kind = kAnyKind;
     if (!VWParametricObj::IsParametricObject(object))
         return false;
-    const TXString name = VWParametricObj(object).GetParametricName();
-    const TNames names = GetEquipmentNames(discipline);
-    if (std::find(names.begin(), names.end(), name) == names.end())
+    const TXString name = gSDK->GetParametricName(object);
+    const TNames& names = EquipmentNames(discipline);
+    if (std::ranges::find(names, name) == names.end())
         return false;
     if (discipline == MEP::kDucting)
         kind = name == kAirTerminal ? kAirTerminalKind : kOtherDuctingKind;
@@ -241,7 +243,7 @@ void IMEPSystemSupport::ClearSystemObjects(MEP::eDiscipline discipline, const sS
 
 IMEPSystemSupport::THandles IMEPSystemSupport::FindEquipmentObjects(MEP::eDiscipline discipline) {
     TXStringArray names;
-    for (const TXString& name : GetEquipmentNames(discipline))
+    for (const TXString& name : EquipmentNames(discipline))
         names.Append(name);
     return SearchObjects().Search(kSearchEverywhere, std::vector<int16_t>{ObjectKinds::Parametric}, names);
 }

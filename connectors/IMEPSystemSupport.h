@@ -92,10 +92,11 @@ private:
     std::array<sSystem, 4> fActiveSystems;
     // The system each discipline's last removal took away, until another becomes active.
     std::array<sSystem, 4> fRemovedSystems;
+    // The names of GetEquipmentNames, kept: disciplines 0 and 3, and 1 and 2.
+    const TNames& EquipmentNames(MEP::eDiscipline discipline) const;
+
     TNames fAllEquipmentNames;
-    TNames fElectricalEquipmentNames;
     TNames fDuctingEquipmentNames;
-    TNames fPipingEquipmentNames;
 };
 
 } // namespace VazavaZerev::Objects

@@ -3,6 +3,7 @@
 
 #include "electrical/VWDeviceObj.h"
 
+#include "host/ISDK.h"
 #include "host/VWParametricObj.h"
 
 #include <algorithm>
@@ -80,9 +81,11 @@ const StyleGroup kStyleGroups[] = {
 eDeviceType VWDeviceObj::GetDeviceType(MCObjectHandle object) {
     if (!VWParametricObj::IsParametricObject(object))
         return MEP::Electrical::kDeviceNone;
-    const TXString name = VWParametricObj(object).GetParametricName();
-    const auto found = std::ranges::find_if(
-        kKinds, [&name](const DeviceKind& kind) { return name == TXString(kind.objectName); });
+    // Compared with each kind's name as written, without making a string of it: a traversal asks this of
+    // every object of the drawing.
+    const TXString name = gSDK->GetParametricName(object);
+    const auto found =
+        std::ranges::find_if(kKinds, [&name](const DeviceKind& kind) { return name == kind.objectName; });
     if (found == kKinds.end())
         return MEP::Electrical::kDeviceNone;
     return eDeviceType(found - kKinds.begin() + 1);

@@ -289,6 +289,18 @@ ParsedReal ParseReal(std::string_view text) {
 
 TXString::TXString(const char* utf8) : m_text(DecodeUtf8(ViewOf(utf8))) {}
 
+// The ASCII start is compared unit by unit, since it decodes to the same units; a text that goes on beyond
+// it is decoded whole.
+bool operator==(const TXString& a, const char* utf8) {
+    const std::string_view in = ViewOf(utf8);
+    const std::u16string& text = a.m_text;
+    std::size_t i = 0;
+    for (; i < in.size() && static_cast<unsigned char>(in[i]) < 0x80; ++i)
+        if (i == text.size() || text[i] != char16_t(in[i]))
+            return false;
+    return i == in.size() ? i == text.size() : text == DecodeUtf8(in);
+}
+
 TXString::TXString(const std::string& utf8) : m_text(DecodeUtf8(utf8)) {}
 
 TXString::TXString(std::string_view utf8) : m_text(DecodeUtf8(utf8)) {}

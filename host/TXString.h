@@ -67,7 +67,8 @@ public:
 
     // Exact comparisons in code-unit order.
     friend bool operator==(const TXString& a, const TXString& b) { return a.m_text == b.m_text; }
-    friend bool operator==(const TXString& a, const char* utf8) { return a == TXString(utf8); }
+    // The same as a == TXString(utf8), without making a string of an ASCII text.
+    friend bool operator==(const TXString& a, const char* utf8);
     friend std::strong_ordering operator<=>(const TXString& a, const TXString& b) {
         return a.m_text <=> b.m_text;
     }

@@ -20,6 +20,10 @@ bool VWParametricObj::IsParametricObject(MCObjectHandle object, const TXString& 
     return IsParametricObject(object) && gSDK->GetParametricName(object) == universalName;
 }
 
+bool VWParametricObj::IsParametricObject(MCObjectHandle object, const char* universalName) {
+    return IsParametricObject(object) && gSDK->GetParametricName(object) == universalName;
+}
+
 TXString VWParametricObj::GetParametricName() const {
     return fObject ? gSDK->GetParametricName(fObject) : TXString();
 }

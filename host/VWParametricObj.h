@@ -13,6 +13,8 @@ public:
 
     static bool IsParametricObject(MCObjectHandle object);
     static bool IsParametricObject(MCObjectHandle object, const TXString& universalName);
+    // The same for a type's name written in code, compared as it stands, without making a string of it.
+    static bool IsParametricObject(MCObjectHandle object, const char* universalName);
 
     TXString GetParametricName() const;
     // The object's rotation in plan, from its matrix, in degrees in [0, 360).

@@ -185,8 +185,18 @@ TEST(TXStringComparison, EqualityWithUtf8) {
         const char* utf8;
         bool equal;
     } cases[] = {
-        {"abc", "abc", true}, {"abc", "ABC", false}, {u"\u00E9", "\xC3\xA9", true}, {"", "", true},
-        {"a", "a ", false},   {"", nullptr, true},   {u"\u00E9", "e", false},
+        {"abc", "abc", true},
+        {"abc", "ABC", false},
+        {u"\u00E9", "\xC3\xA9", true},
+        {"", "", true},
+        {"a", "a ", false},
+        {"", nullptr, true},
+        {u"\u00E9", "e", false},
+        {"ab", "abc", false},
+        {"abc", "ab", false},
+        {u"ab\u00E9", "ab\xC3\xA9", true},
+        {u"ab\u00E9", "ab\xC3\xA8", false},
+        {u"ab\uFFFD", "ab\xFF", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.utf8 ? c.utf8 : "(null)");
