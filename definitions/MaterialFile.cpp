@@ -113,6 +113,35 @@ std::span<const char* const> ColumnsOf(std::size_t cells) {
     }
 }
 
+// The cell of each column of the layout whose number of cells the header has, when the header names every
+// one of them (in any order, blanks and letter case aside); none for any other header, whose rows are read
+// by position.
+std::optional<std::vector<std::size_t>> ColumnsNamed(const TXStringArray& header) {
+    const std::span<const char* const> names = ColumnsOf(header.GetSize());
+    if (names.empty())
+        return std::nullopt;
+    std::vector<std::size_t> cells;
+    for (const char* name : names) {
+        const std::optional<std::size_t> cell = VWFC::Definitions::TableLines::CellNamed(header, name);
+        if (!cell)
+            return std::nullopt;
+        cells.push_back(*cell);
+    }
+    return cells;
+}
+
+// The row's cells in the layout's order: taken by the header's names when it names the columns and the row
+// has as many cells as the header, else as they stand.
+TXStringArray InLayoutOrder(const TXStringArray& cells,
+                            const std::optional<std::vector<std::size_t>>& named) {
+    if (!named || cells.GetSize() != named->size())
+        return cells;
+    TXStringArray ordered;
+    for (std::size_t cell : *named)
+        ordered.Append(cells[cell]);
+    return ordered;
+}
+
 std::optional<sMEPSize> ReadSizeCells(const TXStringArray& fields, TXString* reason = nullptr) {
     Row row(fields, ColumnsOf(fields.GetSize()));
     sMEPSize size;
@@ -223,14 +252,16 @@ std::optional<sMEPMaterial> Read(const TXString& name, const TXStringArray& line
         first = 1;
     }
     // Line 2 is the header, unless it is a size.
+    std::optional<std::vector<std::size_t>> named;
     if (first < records.records.size() && records.records[first].line == 1 &&
         !IsSizeRow(records.records[first].cells))
-        ++first;
+        named = ColumnsNamed(records.records[first++].cells);
     std::unordered_set<TXString, HashNoCase, EqualToNoCase> nominals;
     for (std::size_t i = first; i < records.records.size(); ++i) {
         const TableLines::Record& record = records.records[i];
         TXString why = GlobalText("Table_QuoteOpen");
-        std::optional<sMEPSize> size = record.closed ? ReadSizeCells(record.cells, &why) : std::nullopt;
+        std::optional<sMEPSize> size =
+            record.closed ? ReadSizeCells(InLayoutOrder(record.cells, named), &why) : std::nullopt;
         if (!size)
             return refuse(record.line, why);
         if (discipline == MEP::kPiping)

@@ -34,10 +34,12 @@ TXString WriteSize(const sMEPSize& size);
 // The material named `name` from the lines of its file, read as spreadsheet programs save them
 // (TableLines); none when the file is not recognised (a bad roughness or a bad row, or text that is not
 // UTF-8), with the number of the faulty line (from 1) in faultyLine and why in reason. Line 2 is the
-// header unless its "Outer" field holds a number: then it is the first size. Piping sizes never serve as a
-// height. A file without lines is a material without sizes and roughness 0 (earlier versions wrote such a
-// material so). A size whose nominal an earlier size has (letter case ignored) is kept as read, its line
-// added to `repeatedLines`: it stands for nothing (IsFirstOfNominal), so the file is recognised.
+// header unless its "Outer" field holds a number: then it is the first size. A header that names every
+// column of a layout, in any order, has the rows of its own number of cells read by those names; rows of
+// another number of cells, and the rows below any other header, are read by position. Piping sizes never
+// serve as a height. A file without lines is a material without sizes and roughness 0 (earlier versions
+// wrote such a material so). A size whose nominal an earlier size has (letter case ignored) is kept as read,
+// its line added to `repeatedLines`: it stands for nothing (IsFirstOfNominal), so the file is recognised.
 std::optional<sMEPMaterial> Read(const TXString& name, const TXStringArray& lines,
                                  MEP::eDiscipline discipline, std::size_t* faultyLine = nullptr,
                                  std::vector<std::size_t>* repeatedLines = nullptr,

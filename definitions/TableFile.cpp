@@ -23,16 +23,6 @@ TXStringArray HeaderNames(const Layout& layout) {
     return TXString(layout.header).Split(u';');
 }
 
-// The header's cells as names: blanks and letter case do not count.
-std::optional<std::size_t> CellNamed(const TXStringArray& cells, const TXString& name) {
-    for (std::size_t cell = 0; cell < cells.GetSize(); ++cell) {
-        TXString text = cells[cell];
-        if (text.Trim().EqualNoCase(name))
-            return cell;
-    }
-    return std::nullopt;
-}
-
 // Whether the cell holds a number written with a decimal comma.
 bool HasDecimalComma(const TXString& cell) {
     return cell.Find(u',') != TXString::npos && TableLines::NumberText(cell).IsNumber();
@@ -211,7 +201,7 @@ Contents Load(const Layout& layout) {
     if (const TableLines::Record* first = contents.Header()) {
         const TXStringArray& header = first->cells;
         for (const TXString& name : names)
-            if (const std::optional<std::size_t> cell = CellNamed(header, name))
+            if (const std::optional<std::size_t> cell = TableLines::CellNamed(header, name))
                 contents.columns.push_back(*cell);
         contents.byName = contents.columns.size() == names.GetSize();
     }

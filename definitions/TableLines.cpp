@@ -114,6 +114,15 @@ TXString Cell(const TXString& text, char16_t separator) {
     return TXString(u'"') + quoted + TXString(u'"');
 }
 
+std::optional<std::size_t> CellNamed(const TXStringArray& cells, const TXString& name) {
+    for (std::size_t cell = 0; cell < cells.GetSize(); ++cell) {
+        TXString text = cells[cell];
+        if (text.Trim().EqualNoCase(name))
+            return cell;
+    }
+    return std::nullopt;
+}
+
 TXString NumberText(const TXString& text) {
     TXString number = text;
     number.Trim();

@@ -43,6 +43,9 @@ Records Read(const TXStringArray& lines, std::size_t headerLine = 0);
 // or starts or ends with a blank that reading would take off; a quote inside it reads as itself.
 TXString Cell(const TXString& text, char16_t separator);
 
+// The first cell of a header that holds the name, blanks and letter case aside; none when no cell does.
+std::optional<std::size_t> CellNamed(const TXStringArray& cells, const TXString& name);
+
 // A number's text as read: the blanks around it taken off and a decimal comma ("87,5", as a German
 // spreadsheet saves it) made a decimal point. Any other text is returned trimmed.
 TXString NumberText(const TXString& text);

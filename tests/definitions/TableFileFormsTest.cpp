@@ -5,6 +5,7 @@
 #include "ElectricalTablesFixture.h"
 #include "definitions/ContentFolder.h"
 #include "definitions/FHCorrectionFactor.h"
+#include "definitions/PipeData.h"
 
 #include <gmock/gmock.h>
 
@@ -227,6 +228,61 @@ TEST_F(TableFileForms, EveryRowIsReadOrNamedWithItsLineAndReasonAndKeptThroughAS
             if (form.decimalComma)
                 EXPECT_THAT(saved, ::testing::Not(::testing::ContainsRegex("[0-9]\\.[0-9]")));
         }
+    }
+}
+
+// A material file in every form: its sizes read exactly, its columns by the header's names, or the file is
+// left out of the list with the alert naming it, its line and the reason, and kept as it is.
+TEST_F(TableFileForms, AMaterialFileReadsItsSizesExactlyOrIsNamedWithItsLineAndReason) {
+    const std::vector<std::string> header{"Article",    "Nominal",     "Outer",      "Inner",
+                                          "Thickness",  "MaxLength",   "UseAsWidth", "UseAsHeight",
+                                          "UseInLists", "UseForSizing"};
+    const std::vector<std::vector<std::string>> rows{
+        {"ST-050", "DN50", "60.3", "54.5", "2.9", "6000", "TRUE", "TRUE", "TRUE", "TRUE"},
+        {"Kü-080", "DN80", "88.9", "82.5", "3.2", "3000", "TRUE", "FALSE", "FALSE", "TRUE"}};
+    const std::vector<std::string> read{"ST-050|DN50|60.3|54.5|6000|1011", "Kü-080|DN80|88.9|82.5|3000|1001"};
+    const std::filesystem::path folder = std::filesystem::path(app.Filing().FolderPath(
+                                             VazavaZerev::Filing::eFolderSpecifier_PluginContent, true)) /
+                                         "Zeruzid" / "Piping - Materials";
+    std::filesystem::create_directories(folder);
+    for (const Form& form : Forms()) {
+        SCOPED_TRACE(form.what);
+        Form roughnessForm = form;
+        roughnessForm.reversed = false;
+        std::string bytes = form.start + Line({"Roughness", "0.045"}, roughnessForm) + Line(header, form);
+        for (const std::vector<std::string>& row : rows)
+            bytes += Line(row, form);
+        if (form.truncated)
+            bytes += "A;\"Cut sh";
+        std::ofstream(folder / "Steel.csv", std::ios::binary | std::ios::trunc) << bytes;
+        app.ClearAlerts();
+
+        std::vector<sMEPMaterial> materials = PipeData(MEP::kPiping).Import();
+        const sMEPMaterial* steel = sMEPMaterial::GetMaterial(&materials, "Steel");
+        const bool refused = form.truncated || (form.latin1 && bytes.find('\xFC') != std::string::npos);
+        if (refused) {
+            EXPECT_FALSE(steel);
+            ASSERT_EQ(app.Alerts().size(), 1u);
+            EXPECT_THAT(app.Alerts()[0].advice.GetStdString(),
+                        HasSubstr(form.truncated ? "Steel.csv, line 5: a quote is opened and not closed"
+                                                 : "Steel.csv, line 4: the file is not UTF-8"));
+            std::ifstream in(folder / "Steel.csv", std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+                      bytes)
+                << "the file is kept as it is";
+            continue;
+        }
+        EXPECT_THAT(app.Alerts(), ::testing::IsEmpty());
+        ASSERT_TRUE(steel);
+        EXPECT_EQ(steel->roughness, 0.045);
+        std::vector<std::string> sizes;
+        for (const sMEPSize& size : steel->sizes)
+            sizes.push_back(TXString::Format("%s|%s|%g|%g|%g|%d%d%d%d", size.article.GetStdString().c_str(),
+                                             size.nominal.GetStdString().c_str(), size.outer, size.inner,
+                                             size.maxLength, size.useAsWidth, size.useAsHeight,
+                                             size.useInLists, size.useForSizing)
+                                .GetStdString());
+        EXPECT_EQ(sizes, read);
     }
 }
 
