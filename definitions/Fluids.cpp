@@ -117,6 +117,11 @@ std::vector<std::pair<int32_t, TXString>> ReadNames(const VWRecordFormatObj& for
     return names;
 }
 
+// Fahrenheit typed and taken back to Celsius differs from the Celsius stored in the last digits.
+bool SameTemperature(double first, double second) {
+    return std::abs(first - second) <= 1e-9;
+}
+
 } // namespace
 
 MCObjectHandle Fluids::GetCreateRF_Fluids() {
@@ -178,6 +183,14 @@ sFluidData Fluids::GetTemperature(const std::vector<sFluidData>& rows, const uns
         if (static_cast<unsigned long>(row.id) == id)
             return row;
     return {};
+}
+
+const sFluidData* Fluids::OtherRowAt(const std::vector<sFluidData>& rows, double temperature,
+                                     int32_t except) {
+    const auto found = std::ranges::find_if(rows, [&](const sFluidData& row) {
+        return row.id != except && SameTemperature(row.temperature, temperature);
+    });
+    return found == rows.end() ? nullptr : &*found;
 }
 
 void Fluids::Add(sFluid& fluid) {
@@ -272,6 +285,34 @@ void Fluids::TakeWithinLimits() {
                                                              field.limit.greatest);
         }
     }
+}
+
+void Fluids::ReportRepeatedTemperatures() {
+    TXString repeated;
+    const TXString celsius = Units::GetUnit(eUnit_Temperature_Celsius);
+    for (const sFluid& fluid : Get()) {
+        // The rows are sorted by temperature: a repeat follows its first row.
+        for (std::size_t first = 0; first < fluid.rows.size();) {
+            std::size_t end = first + 1;
+            while (end < fluid.rows.size() &&
+                   SameTemperature(fluid.rows[first].temperature, fluid.rows[end].temperature))
+                ++end;
+            if (end - first > 1) {
+                TXString rows;
+                for (std::size_t row = first; row < end; ++row)
+                    rows += (row == first ? TXString() : TXString("; ")) +
+                            gSDK->NumberToText(fluid.rows[row].viscosity) + " " +
+                            Units::GetViscosityMark(eUnit_Pressure_Pa, eUnit_Time_Second) + ", " +
+                            gSDK->NumberToText(fluid.rows[row].density) + " " +
+                            Units::GetDensityMark(eUnit_Weight_Kilogram, eUnit_Volume_CubicMeters);
+                repeated += (repeated.IsEmpty() ? TXString() : TXString("\n")) + fluid.name + ", " +
+                            gSDK->NumberToText(fluid.rows[first].temperature) + " " + celsius + ": " + rows;
+            }
+            first = end;
+        }
+    }
+    if (!repeated.IsEmpty())
+        gSDK->AlertInform(TXResStr("Global", "Alert_TemperatureReadRepeated_Title"), repeated, true);
 }
 
 } // namespace VWFC::Definitions

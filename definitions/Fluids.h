@@ -40,6 +40,11 @@ public:
     // The first row of the list with that id; for id -1 or none, a row with ids -1 and zero values.
     static sFluidData GetTemperature(const std::vector<sFluidData>& rows, const unsigned long& id);
 
+    // The first row of the list other than the row of id `except` whose temperature is `temperature`
+    // (differences of conversion between units aside); null when none is.
+    static const sFluidData* OtherRowAt(const std::vector<sFluidData>& rows, double temperature,
+                                        int32_t except);
+
     // Adds the fluid under a new id, written into the record, then each of its rows as that fluid's.
     static void Add(sFluid& fluid);
     // Renames the fluid of the record's id; its rows are left.
@@ -59,6 +64,10 @@ public:
     // undo event open, and reports each in a line naming the fluid, the row's temperature, the value found
     // and the value taken; nothing is made or recorded when every row lies within them.
     static void TakeWithinLimits();
+    // A fluid that lists one temperature in more than one row (a drawing of earlier versions, which took
+    // any temperature) keeps every row as it is: the family types name their row by its id. This reports
+    // each such temperature once, in one alert naming the fluid, the temperature and each row's values.
+    static void ReportRepeatedTemperatures();
 };
 
 } // namespace VWFC::Definitions

@@ -179,6 +179,7 @@ void CObjUpdateSupport::OnDocumentOpened() {
     }
 
     VWFC::Definitions::Fluids::TakeWithinLimits();
+    VWFC::Definitions::Fluids::ReportRepeatedTemperatures();
     VWFC::PluginSupport::ReportReadSizesNotOffered();
 
     const bool settingsMissing = !gSDK->GetNamedObject("ElectricalSettings") ||

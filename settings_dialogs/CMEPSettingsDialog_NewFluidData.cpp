@@ -3,6 +3,7 @@
 #include "frame/DialogLayoutSteps.h"
 #include "frame/ParameterLimits.h"
 
+#include "host/ISDK.h"
 #include "host/TXResStr.h"
 
 namespace VWFC::VWUI {
@@ -79,10 +80,20 @@ void CMEPSettingsDialog_NewFluidData::OnDefaultButtonEvent() {
         SetDialogClose(false);
         return;
     }
+    // The temperature as opened unless one is read, so that an untouched one is not converted both ways.
+    double shown = Units::WorldTemperatureToDouble(fUnit, fRow.temperature, eUnitPrecision_NoRounding);
+    double celsius = fRow.temperature;
+    if (fTemperatureField.GetValue(shown))
+        celsius = Units::DoubleToWorldTemperature(fUnit, shown);
+    // One temperature of a fluid has one viscosity and one density.
+    if (Fluids::OtherRowAt(fFluid.rows, celsius, fRow.id)) {
+        gSDK->AlertCritical(TXResStr("Global", "Alert_TemperatureRepeated_Title"),
+                            fFluid.name + ", " + gSDK->NumberToText(shown) + " " + Units::GetUnit(fUnit));
+        SetDialogClose(false);
+        return;
+    }
     fRow.fluid = fFluid.id;
-    double temperature = 0;
-    if (fTemperatureField.GetValue(temperature))
-        fRow.temperature = Units::DoubleToWorldTemperature(fUnit, temperature);
+    fRow.temperature = celsius;
     fRow.viscosity = viscosity;
     fRow.density = density;
 }

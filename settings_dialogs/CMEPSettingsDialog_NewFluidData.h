@@ -3,8 +3,9 @@
 // settings chose (stored in Celsius, converted both ways without rounding), its dynamic viscosity in Pa·s
 // and its density in kg/m³, both as stored. A viscosity outside 1e-7 to 1,000 Pa·s or a density outside 0.01
 // to 30,000 kg/m³ is refused at OK with an alert naming the field and its limits, the dialog kept open and
-// the row as opened; any temperature is taken, one another row of the fluid has included. The editor writes
-// nothing: its opener stores what GetTemperature answers.
+// the row as opened; so is a temperature that another row of the fluid has, which would give that
+// temperature two densities, with an alert naming the fluid and the temperature. The editor writes nothing:
+// its opener stores what GetTemperature answers.
 //
 // Calling order: construct, RunDialogLayout; after OK (1) GetTemperature.
 

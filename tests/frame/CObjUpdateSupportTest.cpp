@@ -176,6 +176,32 @@ TEST_F(PlugInUpdates, OpeningTakesAFluidStoredOutsideItsLimitsWithinThemAndRepor
     EXPECT_THAT(app.Alerts(), IsEmpty()) << "the values written back read as they are";
 }
 
+// A fluid of a drawing written before temperatures were checked may list one temperature twice: opening it
+// keeps every row (each family type names its own by id) and names each such temperature once, with the
+// rows' values, until the drawing no longer holds it.
+TEST_F(PlugInUpdates, OpeningNamesATemperatureAFluidListsTwiceOnceAndKeepsEveryRow) {
+    using VWFC::Definitions::Fluids;
+    using VWFC::Definitions::sFluidData;
+    Fluids::GetCreateRF_Fluids();
+    Fluids::GetCreateRF_FluidData();
+    Fluids::AddTemperature(sFluidData{-1, 1, 60, 0.0005, 990});
+    Fluids::AddTemperature(sFluidData{-1, 1, 5.0000000000001, 0.0015, 999});
+    Fluids::AddTemperature(sFluidData{-1, 7, 60, 0.0005, 990}); // of no fluid: never listed
+    app.ClearAlerts();
+
+    Notify("DOCC");
+    EXPECT_EQ(AlertAdvices(app, Kind::Inform, "Alert_TemperatureReadRepeated_Title"),
+              std::vector<std::string>{"Water, 5 °C: 0.001519 Pa.s, 1000 kg/m³; 0.0015 Pa.s, 999 kg/m³\n"
+                                       "Water, 60 °C: 0.000467 Pa.s, 983.2 kg/m³; 0.0005 Pa.s, 990 kg/m³"});
+    EXPECT_EQ(Fluids::Get(1).rows.size(), 14u) << "every row is kept";
+
+    app.ClearAlerts();
+    Fluids::RemoveTemperature(13);
+    Fluids::RemoveTemperature(14);
+    Notify("DOCC");
+    EXPECT_THAT(app.Alerts(), IsEmpty());
+}
+
 // The reports file is there, so that the start-up only checks the content (the reports it builds
 // otherwise: tests/annotation/DefaultReportsTest.cpp).
 class ContentCheck : public PlugInUpdates {

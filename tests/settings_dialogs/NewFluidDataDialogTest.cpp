@@ -60,7 +60,7 @@ TEST_F(NewFluidDataDialog, TheTemperatureIsShownAndTypedInTheChosenUnitUnrounded
     }
 }
 
-// Values at their limits are taken, and so is a temperature another row has.
+// Values at their limits are taken.
 TEST_F(NewFluidDataDialog, ViscosityAndDensityAreShownAndTakenAsStored) {
     const struct {
         const char* name;
@@ -72,11 +72,6 @@ TEST_F(NewFluidDataDialog, ViscosityAndDensityAreShownAndTakenAsStored) {
         {"an edited row", {12, 4, 60, 0.00095, 1020}, "0.00047", "998.5", {12, 4, 60, 0.00047, 998.5}},
         {"the least values", {11, 4, 20, 0.0021, 1040}, "1e-07", "0.01", {11, 4, 20, 1e-7, 0.01}},
         {"the greatest values", {11, 4, 20, 0.0021, 1040}, "1000", "30000", {11, 4, 20, 1000, 30000}},
-        {"the temperature of another row",
-         {11, 4, 60, 0.0021, 1040},
-         "0.0021",
-         "1040",
-         {11, 4, 60, 0.0021, 1040}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,6 +129,56 @@ TEST_F(NewFluidDataDialog, AViscosityOrDensityOutsideItsLimitsIsRefusedNamingThe
         EXPECT_EQ(result, kDialogResult_Cancel);
         EXPECT_DOUBLE_EQ(editor.GetTemperature().viscosity, 0.0021);
         EXPECT_DOUBLE_EQ(editor.GetTemperature().density, 1040);
+    }
+}
+
+// A temperature another row of the fluid has would give it two densities: it is refused naming the fluid and
+// the temperature as typed, the dialog staying open with the row as opened. A row keeps its own temperature.
+TEST_F(NewFluidDataDialog, ATemperatureAnotherRowHasIsRefusedNamingIt) {
+    const struct {
+        const char* name;
+        eUnit_Temperature unit;
+        sFluidData given;
+        const char* typed;
+        const char* alert; // none: taken
+    } cases[] = {
+        {"a new row at 60 °C", eUnit_Temperature_Celsius, {-1, -1, 0, 0, 0}, "60", "Glycol 25%, 60 °C"},
+        {"the 20 °C row moved to 60 °C",
+         eUnit_Temperature_Celsius,
+         {11, 4, 20, 0.0021, 1040},
+         "60",
+         "Glycol 25%, 60 °C"},
+        {"a new row at 140 °F", eUnit_Temperature_Fahrenheit, {-1, -1, 0, 0, 0}, "140", "Glycol 25%, 140 °F"},
+        {"the 60 °C row kept at 60 °C", eUnit_Temperature_Celsius, {12, 4, 60, 0.00095, 1020}, "60", nullptr},
+        {"the 60 °C row kept at 140 °F",
+         eUnit_Temperature_Fahrenheit,
+         {12, 4, 60, 0.00095, 1020},
+         "140",
+         nullptr},
+        {"a new row at 60.5 °C", eUnit_Temperature_Celsius, {-1, -1, 0, 0, 0}, "60.5", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.ClearAlerts();
+        FluidRowEditor editor(c.unit, RowEditorGlycol(), c.given);
+        const int16_t result = Run(editor, [&](Standin::DialogUser& user) {
+            EXPECT_TRUE(user.SetValue(FluidRowEditor::kTemperatureField, c.typed));
+            EXPECT_TRUE(user.SetValue(FluidRowEditor::kViscosityField, "0.0006"));
+            EXPECT_TRUE(user.SetValue(FluidRowEditor::kDensityField, "990"));
+            EXPECT_EQ(user.OK(), !c.alert);
+            if (!c.alert)
+                return;
+            EXPECT_TRUE(user.IsOpen());
+            ASSERT_EQ(app.Alerts().size(), 1u);
+            EXPECT_EQ(app.Alerts().front().text, TXResStr("Global", "Alert_TemperatureRepeated_Title"));
+            EXPECT_EQ(app.Alerts().front().advice.GetStdString(), c.alert);
+            EXPECT_EQ(user.Value(FluidRowEditor::kTemperatureField), c.typed) << "the entry stays";
+            EXPECT_DOUBLE_EQ(editor.GetTemperature().temperature, c.given.temperature) << "the row as opened";
+            EXPECT_TRUE(user.Cancel());
+        });
+        EXPECT_EQ(result, c.alert ? kDialogResult_Cancel : kDialogResult_OK);
+        if (!c.alert)
+            EXPECT_THAT(app.Alerts(), ::testing::IsEmpty());
     }
 }
 
