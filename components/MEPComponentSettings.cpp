@@ -26,6 +26,12 @@ sMEPMaterial FindMaterialByName(const std::vector<sMEPMaterial>& materials, cons
     return {};
 }
 
+bool ListsMaterial(const std::vector<sMEPMaterial>& materials, const TXString& name) {
+    return std::ranges::any_of(materials, [&name](const sMEPMaterial& material) {
+        return name.IsEmpty() || material.name.EqualNoCase(name);
+    });
+}
+
 std::optional<double> StatedSize(const TXString& nominal) {
     const std::string stored = nominal.GetStdString();
     std::string_view text = stored;

@@ -85,6 +85,9 @@ struct sCableCarrierComponentSettings {
 // The first material of that name (letter case ignored), the first material for an empty name, an empty
 // material when none matches.
 sMEPMaterial FindMaterialByName(const std::vector<sMEPMaterial>& materials, const TXString& name);
+// Whether FindMaterialByName finds a material: one of that name, or any for an empty name. A material the
+// list lacks (its file removed, or refused when it was read) gives a component no section to compute with.
+bool ListsMaterial(const std::vector<sMEPMaterial>& materials, const TXString& name);
 
 // The size of that nominal text; else the first size flagged for the use (as width with `width`, else as
 // height); else an empty size. A tool takes the sizes it draws new components with so.

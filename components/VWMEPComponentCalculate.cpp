@@ -15,8 +15,9 @@ using VazavaZerev::Math::IMEPSizingSupport_Abstract;
 using VWFC::Definitions::sFamilyType;
 
 // The formulas divide by the section, the hydraulic diameter, the density and the kinematic viscosity,
-// so a component without a real section (an unmatched material gives zero sizes) or without medium data
-// (piping without fluid) would get NaN or infinite results. Such results are written as 0 instead:
+// so a component without a real section (a size that states no measure in a material without sizes) or
+// without medium data (piping without fluid) would get NaN or infinite results. Such results are written as 0
+// instead:
 // - section or hydraulic diameter not above 0: everything that depends on the flow is 0 and the flow
 //   state is 0 (not determined);
 // - density or viscosity not above 0: the velocity (flow over section) stays, while the Reynolds number,
@@ -55,8 +56,13 @@ void VWMEPComponentObj::Calculate() {
     if (fDiscipline == MEP::kPiping || fDiscipline == MEP::kDucting) {
         const bool piping = fDiscipline == MEP::kPiping;
         const double flow = piping ? fPipeFlow.totalFlow : fDuctFlow.totalFlow;
-        fResults.Calculate(method.Get(), flow, dimension, medium.viscosity, medium.density, roughness,
-                           fSettings.length, medium.filling);
+        // A component of a material the list lacks is drawn at the sizes it states, but its bore and
+        // roughness are not known: it has no result, rather than that of its nominal size taken as the bore.
+        if (ListsMaterial(fMaterials, fSettings.material))
+            fResults.Calculate(method.Get(), flow, dimension, medium.viscosity, medium.density, roughness,
+                               fSettings.length, medium.filling);
+        else
+            fResults = MEPSizing();
         ClearUndefinedResults(fResults, medium.viscosity, medium.density);
 
         SetParamReal("HydraulicDiameter", fResults.hydraulicDiameter);

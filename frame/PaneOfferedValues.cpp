@@ -2,6 +2,7 @@
 
 #include "components/MEPComponentSettings.h"
 #include "components/VWMEPComponentObj.h"
+#include "definitions/ContentFolder.h"
 #include "definitions/MEPMaterialSupport.h"
 #include "frame/CShapePaneWidgetCustomPopup.h"
 #include "frame/ParameterLimits.h"
@@ -57,11 +58,18 @@ bool DrawsSize(MCObjectHandle objectOrDefaults, const PanePopup& popup, const Ot
     return popup.widthList || valueOf(end ? "EndShape" : "Shape").atoi() != MEP::kRound;
 }
 
+TXString Joined(const std::vector<TXString>& texts, const char* separator) {
+    TXString joined;
+    for (const TXString& text : texts)
+        joined += (joined.IsEmpty() ? TXString() : TXString(separator)) + text;
+    return joined;
+}
+
 TXString Listed(const std::vector<std::pair<TXString, TXString>>& choices) {
-    TXString listed;
+    std::vector<TXString> texts;
     for (const auto& [key, text] : choices)
-        listed += (listed.IsEmpty() ? TXString() : TXString(", ")) + text;
-    return listed;
+        texts.push_back(text);
+    return Joined(texts, ", ");
 }
 
 } // namespace
@@ -115,18 +123,34 @@ bool RefuseSizeNotOffered(MCObjectHandle objectOrDefaults, const TXString& param
 
 void ReportReadSizesNotOffered() {
     std::optional<Definitions::DisciplineSettings> settings;
+    // Each material that components name and the list lacks, with its folder, in the order first met.
+    std::vector<TXString> missing;
     for (const MEP::eDiscipline discipline : {MEP::kDucting, MEP::kPiping, MEP::kElectrical}) {
         const TXString type = VWFC::VWObjects::VWMEPComponentObj::GetComponentName(discipline);
         if (!gSDK->GetNamedObject(type))
             continue;
+        const std::vector<sMEPMaterial> materials =
+            VazavaZerev::Objects::IMEPMaterialSupport::MaterialsOf(discipline);
         for (const MCObjectHandle component :
              SearchObjects().Search(TraversalOptions::AllDrawing, ObjectKinds::Parametric, type)) {
+            const TXString material = Tools::CGenericParamProvider(component).GetParamString("Material");
+            // The sizes of a material the list lacks are none it offers: the material is what is missing.
+            if (!ListsMaterial(materials, material)) {
+                const TXString named = TXString(Definitions::ContentFolder::MaterialsOf(discipline)) +
+                                       material + Definitions::ContentFolder::kTableExtension;
+                if (std::ranges::none_of(missing,
+                                         [&](const TXString& each) { return each.EqualNoCase(named); }))
+                    missing.push_back(named);
+                continue;
+            }
             // Read when the drawing holds a component, as each check read them before.
             if (!settings)
                 settings.emplace();
             ReportSizesNotOffered(component, *settings);
         }
     }
+    if (!missing.empty())
+        gSDK->AlertInform(GlobalText("Alert_MaterialReadMissing_Title"), Joined(missing, "\n"), true);
 }
 
 void ReportSizesNotOffered(MCObjectHandle component, const Definitions::DisciplineSettings& settings) {

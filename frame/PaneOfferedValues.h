@@ -42,7 +42,9 @@ bool RefuseSizeNotOffered(MCObjectHandle objectOrDefaults, const TXString& param
 void ReportSizesNotOffered(MCObjectHandle component, const Definitions::DisciplineSettings& settings);
 
 // Every component of the drawing just read, reported so (ReportSizesNotOffered); the discipline settings are
-// read once for all of them.
+// read once for all of them. A component whose material its discipline's list lacks (the material's file
+// removed, or refused when it was read) is not: one alert names each such material's file instead, since its
+// components are drawn at the sizes they state and show no hydraulic result.
 void ReportReadSizesNotOffered();
 
 } // namespace VWFC::PluginSupport

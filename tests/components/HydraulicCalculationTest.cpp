@@ -5,12 +5,16 @@
 
 #include "HydraulicFixture.h"
 #include "components/MEPSizing.h"
+#include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/Fluids.h"
 #include "definitions/FrictionFactorMethods.h"
 #include "definitions/Lining.h"
+#include "definitions/MEPMaterialSupport.h"
 #include "host/ModuleExports.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -270,6 +274,48 @@ TEST_F(HydraulicCalculation, UndefinedResultsAreWrittenAsZero) {
     EXPECT_EQ(Param(unknownType, "FamilyTypeAbbreviation"), "");
     for (const char* result : kResults)
         EXPECT_EQ(Real(unknownType, result), 0) << result;
+}
+
+// A material whose file is refused when the materials are read (or removed) is not in the list: its pipes
+// and ducts, drawn at the sizes they state, show no result rather than one computed with the nominal size as
+// the bore and no roughness (a DN-less "22" copper pipe read as a 22 mm bore, a 400 × 200 duct as 400 × 200
+// inside).
+TEST_F(HydraulicCalculation, APipeOrDuctWhoseMaterialFileWasRefusedShowsNoResult) {
+    const struct {
+        const char* name;
+        MEP::eDiscipline discipline;
+        Overrides overrides;
+        const char* file;
+    } cases[] = {
+        {"pipe", MEP::kPiping, CopperPipe(), "Zeruzid/Piping - Materials/Copper tube half hard.csv"},
+        {"duct", MEP::kDucting, GalvanisedDuct("400", "200"),
+         "Zeruzid/Ducting - Materials/Galvanised rectangular duct.csv"},
+    };
+    const int32_t pipeType = AddFamilyType(MEP::kPiping, 0, "HTG", kHaaland);
+    SetPipingSettings(pipeType, kWater, Water(20).id, 1.0);
+    const int32_t ductType = AddFamilyType(MEP::kDucting, 1, "SUP", kAltshulTsal);
+    const std::filesystem::path content =
+        app.Filing().FolderPath(VazavaZerev::Filing::eFolderSpecifier_PluginContent, true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Overrides overrides = c.overrides;
+        const bool piping = c.discipline == MEP::kPiping;
+        overrides.emplace_back("Family", piping ? "0" : "1");
+        overrides.emplace_back("FamilyType", std::to_string(piping ? pipeType : ductType));
+        overrides.emplace_back("__Flow", piping ? "200000" : "500000000");
+        const MCObjectHandle object =
+            Create(c.discipline, MEP::kSegment, {{0, 0, 0}, {2000, 0, 0}}, overrides);
+        ASSERT_TRUE(object);
+        ASSERT_GT(Real(object, "PressureDrop"), 0) << "computed while the material is listed";
+
+        std::ofstream(content / c.file, std::ios::trunc) << "Roughness;0.0015\nheader\nA;22;22;1;6000;TRUE\n";
+        VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport>(Zeruzid::IID_IMEPMaterialSupport)
+            ->RefreshMaterials(c.discipline);
+        gSDK->ResetObject(object);
+        for (const char* result : kResults)
+            EXPECT_EQ(Real(object, result), 0) << result << " " << Param(object, result);
+        EXPECT_EQ(Real(object, "FlowState"), MEP::kFlowStateUnknown);
+    }
 }
 
 // A method whose friction factor is negative gives a negative pressure drop, which is written as it is,

@@ -303,4 +303,24 @@ TEST_F(SizeDoors, AnUnlistedSizeStaysThroughAnEditOfAnotherRow) {
     EXPECT_TRUE(TakenAsNearest().empty());
 }
 
+// A drawing whose components name a material the lists lack (its file removed, or refused when the materials
+// were read) names each such material's file once, in one alert, rather than each size as one the material
+// does not list: its components are drawn at the sizes they state and show no result.
+TEST_F(SizeDoors, AMaterialTheListLacksIsNamedOnceWhereADrawingHoldsIt) {
+    const std::vector<std::pair<MEP::eDiscipline, std::vector<std::pair<std::string, std::string>>>> drawn{
+        {MEP::kPiping, {{"Material", "Stainless"}, {"Width", "DN50"}}},
+        {MEP::kPiping, {{"Material", "stainless"}, {"Width", "50"}}},
+        {MEP::kDucting, {{"Material", "Cardboard"}, {"Shape", "1"}, {"Width", "400"}, {"Height", "200"}}},
+        {MEP::kPiping, {{"Material", "Steel tube medium series"}, {"Width", "DN50"}}},
+    };
+    for (const auto& [discipline, parameters] : drawn)
+        ASSERT_NE(Create(discipline, MEP::kSegment, kAlongX, parameters), nullptr);
+    app.ClearAlerts();
+    app.ObjectUpdates().SendNotification(MakeOSType("DOCC"), 0);
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_EQ(app.Alerts()[0].text, GlobalText("Alert_MaterialReadMissing_Title"));
+    EXPECT_EQ(app.Alerts()[0].advice.GetStdString(),
+              "Zeruzid/Ducting - Materials/Cardboard.csv\nZeruzid/Piping - Materials/Stainless.csv");
+}
+
 } // namespace
