@@ -219,7 +219,7 @@ TEST_F(PipingSettingsDialog, AFluidEditedOrGivenRowsStaysChosenAndARemovedOneLea
         EXPECT_EQ(user.Value(Piping::kFluidMenu), "Glycol 25%");
         EXPECT_EQ(Rows(user, Piping::kTemperatureList)[7], "60 °C | 0.00095 Pa.s | 1020 kg/m³");
 
-        EnterRow("212", "0.0003", "950");
+        EnterRow("203", "0.0003", "950");
         EXPECT_TRUE(user.Choose(Piping::kTemperatureUnit, eUnit_Temperature_Fahrenheit));
         EXPECT_TRUE(user.Press(Piping::kAddTemperature));
         EXPECT_EQ(user.Value(Piping::kFluidMenu), "Glycol 25%");
@@ -238,7 +238,7 @@ TEST_F(PipingSettingsDialog, AFluidEditedOrGivenRowsStaysChosenAndARemovedOneLea
     });
     const sFluid glycol = FluidNamed("Glycol 30%");
     ASSERT_EQ(glycol.rows.size(), 12u);
-    EXPECT_DOUBLE_EQ(glycol.rows.back().temperature, 100) << "212 °F typed is stored as 100 °C";
+    EXPECT_DOUBLE_EQ(glycol.rows[10].temperature, 95) << "203 °F typed is stored as 95 °C";
     EXPECT_DOUBLE_EQ(glycol.rows[6].viscosity, 0.00095);
     EXPECT_EQ(FluidNamed("Water").rows.size(), 12u) << "the copy left water as it was";
 
