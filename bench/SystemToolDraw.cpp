@@ -106,11 +106,34 @@ void SystemToolDraw(benchmark::State& state) {
 }
 BENCHMARK(SystemToolDraw)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The same tool, chosen and drawn once, then the cursor moved over the first terminal again and again: a
+// redraw with nothing changed reads no member and draws the frame and a line a member.
+void SystemToolCursorMove(benchmark::State& state) {
+    LoadedHost host;
+    const int count = int(state.range(0));
+    MCObjectHandle first = nullptr;
+    const sSystem system = SystemOfTerminals(host.app, count, first);
+    VCOMPtr<VazavaZerev::Objects::IMEPSystemSupport>(Zeruzid::IID_IMEPSystemSupport)
+        ->SetActiveSystem(MEP::kDucting, system);
+    host.app.ChooseTool("qf_DuctSystem Tool");
+    host.app.Tools().SetObjectUnderCursor(first);
+    host.app.ToolMoveCursor({0, 0, 0});
+    for (auto _ : state)
+        host.app.ToolMoveCursor({0, 0, 0});
+    if (host.app.Tools().Drawn().size() != size_t(count) - 1 || host.app.Tools().DrawnRects().size() != 1)
+        state.SkipWithError("the tool does not draw a frame and a line for each member but the first");
+    state.counters["per_member"] = benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate |
+                                                                 benchmark::Counter::kInvert);
+}
+BENCHMARK(SystemToolCursorMove)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // The duct system tool chosen on a system of one terminal beside N free terminals, each then joined with
 // one click in the tool's add mode, the cursor moved onto it first (a redraw of the frame and the lines).
-// Neither the redraw nor the join may visit every member: the cost per member joined must stay flat as the
-// system grows, and so must the bytes of a join's undo level (`bytes`: the journal's estimate of its
-// levels, the last 20 joins, per level), which holds what the join changed, not every member.
+// The redraw draws a line a member, as the host forgets at each redraw what the tool drew, but reads no
+// member: the tool keeps their frame and lines and grows them with each join. The cost per member joined
+// must stay flat as the system grows, and so must the bytes of a join's undo level (`bytes`: the journal's
+// estimate of its levels, the last 20 joins, per level), which holds what the join changed, not every
+// member.
 void JoinMembersOneClickAtATime(benchmark::State& state) {
     const int count = int(state.range(0));
     size_t levelBytes = 0;

@@ -217,10 +217,11 @@ void CMEPSystemToolDef_EventSink::DoModeEvent(size_t group, size_t item, size_t 
     }
 }
 
-void CMEPSystemToolDef_EventSink::ViewMembers() const {
+void CMEPSystemToolDef_EventSink::ViewMembers() {
     if (fMembers.empty())
         return;
-    const VWFC::Math::VWPoint2D center = MembersFrame().GetCenter();
+    fPicture.Follow(fMembers);
+    const VWFC::Math::VWPoint2D center = fPicture.Frame().GetCenter();
     gSDK->SetViewCenter(WorldPt{center.x, center.y});
 }
 

@@ -7,12 +7,13 @@
 //
 // The active system lives in the systems service; the sink works on a copy taken at set-up and renewed
 // after a choice, an edit or a removal. Set-up, mode bar and mode events: CMEPSystemToolDef_EventSink.cpp;
-// hovering, cursor and clicks: CMEPSystemToolHover.cpp; drawing: CMEPSystemToolDraw.cpp.
+// hovering, cursor and clicks: CMEPSystemToolHover.cpp; drawing: CMEPSystemToolDraw.cpp, from the members'
+// picture kept between redraws (SystemMembersPicture.h).
 
+#include "connectors/SystemMembersPicture.h"
 #include "definitions/MEPTypes.h"
 #include "definitions/Systems.h"
 #include "electrical/VWPanelObj.h"
-#include "host/VWRectangle2D.h"
 #include "host/VWToolDefault_EventSink.h"
 #include "services/DrawColors.h"
 
@@ -83,9 +84,8 @@ private:
     // The highlight colour for an object passing the membership test.
     TRGBColor HoverColor(MCObjectHandle object) const;
     bool HasFreeConnector(MCObjectHandle object) const;
-    // The union of the members' plan bounds, each grown by 200 on every side.
-    VWFC::Math::VWRectangle2D MembersFrame() const;
-    void ViewMembers() const;
+    // Centres the view on the members' frame.
+    void ViewMembers();
     void RemoveSystem();
     void AssignPanel(size_t item, size_t previousItem);
     // The electrical system's circuit object regenerated, recorded into the undo event that is open.
@@ -100,6 +100,7 @@ private:
     VWFC::Definitions::sSystem fActiveSystem;
     CDrawColorManagement fColors;
     std::vector<MCObjectHandle> fMembers;
+    SystemMembersPicture fPicture;
     MEP::eDiscipline fDiscipline;
 };
 

@@ -110,10 +110,15 @@ TXString CMEPSystemToolDef_EventSink::GetCursorSpecifier() {
 }
 
 // A click acts on the hovered equipment only when it is the object clicked: hovering keeps the last
-// equipment while the cursor rests on an object that fails the membership test.
+// equipment while the cursor rests on an object that fails the membership test. A duct or pipe system's
+// join changes the equipment joined and the system's record alone, so the members' picture grows by it once
+// the click's undo event has ended; an electrical click also draws the circuit again and may sum panels
+// that are themselves members, and the picture is made again at the next redraw.
 void CMEPSystemToolDef_EventSink::PointAdded() {
     if (!fHoveredEquipment || GetToolPointsCount() != 1 || gSDK->GetObjectUnderCursor() != fHoveredEquipment)
         return;
+    const uint64_t changesBefore = gSDK->GetDrawingChangeCount();
+    bool joined = false;
     CUndoSupport undo(kUndoMethod, "Modify system equipment");
     if (fMode == kRemoveEquipment) {
         std::erase(fMembers, fHoveredEquipment);
@@ -122,14 +127,19 @@ void CMEPSystemToolDef_EventSink::PointAdded() {
         const int32_t limit = MaxComponents();
         if (limit > 0 && GetDeviceCount() >= limit)
             VWFC::Definitions::Alerts::CircuitIsFull();
-        else if (VWMEPEquipmentObj::AddEquipmentToSystem(fHoveredEquipment, fDiscipline, fActiveSystem))
+        else if (VWMEPEquipmentObj::AddEquipmentToSystem(fHoveredEquipment, fDiscipline, fActiveSystem)) {
             fMembers.push_back(fHoveredEquipment);
+            joined = true;
+        }
     }
     if (fDiscipline == MEP::kElectrical)
         ResetCircuit();
     RecountPanels(fActiveSystem);
     SelectAsMember(fHoveredEquipment);
     gSDK->RefreshModeBar();
+    undo.Close();
+    if (joined && fDiscipline != MEP::kElectrical)
+        fPicture.Joined(fMembers, changesBefore);
 }
 
 // The members stand selected alone since the tool was set up or the system chosen: a join or a removal

@@ -12,6 +12,17 @@ double SquaredDistance(const WorldPt3& a, const WorldPt3& b) {
     return dx * dx + dy * dy + dz * dz;
 }
 
+size_t NearestPointIndex(const std::vector<WorldPt3>& points, const WorldPt3& target) {
+    size_t nearest = 0;
+    double best = std::numeric_limits<double>::infinity();
+    for (size_t k = 0; k < points.size(); ++k)
+        if (const double distance = SquaredDistance(points[k], target); distance < best) {
+            best = distance;
+            nearest = k;
+        }
+    return nearest;
+}
+
 namespace {
 
 // The points inserted so far, by plan cell. The grid covers the plan extent of all points with about one

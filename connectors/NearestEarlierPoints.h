@@ -14,6 +14,10 @@ namespace Zeruzid {
 // The squared 3D distance between two points.
 double SquaredDistance(const WorldPt3& a, const WorldPt3& b);
 
+// The index of the first of the points nearest to the target (smallest squared 3D distance); the points
+// must not be empty.
+size_t NearestPointIndex(const std::vector<WorldPt3>& points, const WorldPt3& target);
+
 // For each point from index 1 on, the index of the point it is tied to: element k - 1 belongs to point k.
 // Empty for fewer than two points.
 std::vector<size_t> NearestEarlierPoints(const std::vector<WorldPt3>& points);

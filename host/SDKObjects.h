@@ -101,6 +101,11 @@ public:
     // The box in space around the object, in the coordinates of its container; empty (inverted) for a
     // null handle, an object without geometry or a plan object (drawn in the plan alone).
     virtual WorldCube GetObjectCube(MCObjectHandle object) = 0;
+    // A number the host raises at every change of the drawing's objects: one made, linked, unlinked,
+    // deleted, moved, reshaped, regenerated or recorded for undo, an undo event ended or removed, a step
+    // undone. Two equal answers, neither asked while an undo event is open, find every object as it was, so
+    // that what was read of the objects between them (bounds, places) may be kept.
+    virtual uint64_t GetDrawingChangeCount() = 0;
 
     // Visits objects in drawing order; returns the number of objects visited.
     virtual int32_t ForEachObject(int16_t traversalOption, ForEachObjectCallback callback,

@@ -535,6 +535,7 @@ void Document::Free(HostObject* node) {
             subtree.push_back(member);
     }
     fPlanIndex.Mark(node);
+    ++fChanges;
     for (HostObject* freed : subtree) {
         fSelection.erase(freed);
         UnindexName(freed);

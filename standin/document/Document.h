@@ -392,6 +392,8 @@ public:
     bool GetProgramVariable(int16_t selector, TVariableBlock& value) const;
     bool SetProgramVariable(int16_t selector, const TVariableBlock& value);
     const std::map<int16_t, TVariableBlock>& ProgramVariables() const { return fProgramVariables; }
+    // The program variables set so far: what was read of them stands while this number does.
+    uint64_t ProgramVariableChanges() const { return fProgramVariableChanges; }
     // The area units in a square inch and the volume units in a cubic inch that the host measures in: those
     // of program variables 176 and 180 when they hold a number above 0, else those of the length unit.
     double AreaUnitsPerSquareInch() const;
@@ -431,6 +433,10 @@ public:
     // host wherever it sets geometry; objects recorded in an open undo event are filed anew at every
     // question until the event ends, as they may change after their record.
     void Changed(const HostObject* object) const;
+    // The calls of Changed and the objects freed so far: a number that grows at every change of the
+    // drawing's objects, since the document calls Changed where it records or restores an object and
+    // again, for every object recorded, where an undo event ends.
+    uint64_t Changes() const { return fChanges; }
 
     // --- IFC data mappings (IFCMappings.h), saved with the drawing ---
     IFCMappings& IFCDataMappings() { return fIFCMappings; }
@@ -654,6 +660,7 @@ private:
     size_t fMadeLogs = 0;
     ClassList fClasses;
     std::map<int16_t, TVariableBlock> fProgramVariables;
+    uint64_t fProgramVariableChanges = 0;
     int16_t fCurrentView = 1;
     std::optional<std::string> fFile;
     bool fHeaderPresent = true;
@@ -668,6 +675,7 @@ private:
     bool fNumberOnEntry = true;
     uint64_t fIdentifierDraws = 0;
     mutable PlanIndex fPlanIndex;
+    mutable uint64_t fChanges = 0;
     // Every object selected since the last DeselectAll (some deselected since, or freed).
     std::unordered_set<HostObject*> fSelection;
     // Recorded in the open undo events: filed anew at every question until the outermost event ends.

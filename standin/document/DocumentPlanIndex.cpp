@@ -7,6 +7,7 @@
 namespace Standin {
 
 void Document::Changed(const HostObject* object) const {
+    ++fChanges;
     // Up to the object of a layer that holds it; the member of the definition list or of the layer list
     // it lies in, when it lies there.
     const HostObject* top = object;

@@ -173,6 +173,7 @@ bool Document::SetProgramVariable(int16_t selector, const TVariableBlock& value)
     if (!Accepts(ProgramVariableType(selector), value))
         return false;
     fProgramVariables[selector] = value;
+    ++fProgramVariableChanges;
     return true;
 }
 

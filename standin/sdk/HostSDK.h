@@ -62,6 +62,7 @@ public:
     bool SetEntityMatrix(MCObjectHandle object, const TransformMatrix& matrix) override;
     WorldRect GetObjectBounds(MCObjectHandle object) override;
     WorldCube GetObjectCube(MCObjectHandle object) override;
+    uint64_t GetDrawingChangeCount() override;
     std::vector<MCObjectHandle> FindObjectsInRect(int16_t traversalOption, const WorldRect& rect,
                                                   const TXString& universalName) override;
     int32_t ForEachObject(int16_t traversalOption, ForEachObjectCallback callback,

@@ -170,6 +170,10 @@ WorldCube HostSDK::GetObjectCube(MCObjectHandle object) {
     return Doc().Cube(object);
 }
 
+uint64_t HostSDK::GetDrawingChangeCount() {
+    return Doc().Changes();
+}
+
 // The objects to visit are chosen first; one deleted by an earlier callback is skipped.
 std::vector<MCObjectHandle> HostSDK::FindObjectsInRect(int16_t traversalOption, const WorldRect& rect,
                                                        const TXString& universalName) {

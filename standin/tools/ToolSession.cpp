@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Standin {
 
@@ -38,7 +39,7 @@ bool OutlineHit(const PlanOutline& outline, const TransformMatrix& matrix, const
 }
 
 // The provider of one Draw event: lines and rectangles go to the session's drawing in the pen last set and
-// the program variables' pen at the time.
+// the program variables' pen at the time, read again only after a program variable was set.
 class DrawProvider : public IToolDrawProvider {
 public:
     DrawProvider(const Document& document, std::vector<DrawnLine>& lines, std::vector<DrawnRect>& rects)
@@ -46,18 +47,26 @@ public:
     void SetPenPattern(int16_t pattern) override { fPattern = pattern; }
     void SetPenSize(int16_t size) override { fSize = size; }
     void DrawLine3D(const WorldPt3& start, const WorldPt3& end) override {
-        fLines->push_back({start, end, fPattern, fSize, CurrentPen(*fDocument)});
+        fLines->push_back({start, end, fPattern, fSize, Pen()});
     }
-    void DrawRect(const WorldRect& rect) override {
-        fRects->push_back({rect, fPattern, fSize, CurrentPen(*fDocument)});
-    }
+    void DrawRect(const WorldRect& rect) override { fRects->push_back({rect, fPattern, fSize, Pen()}); }
 
 private:
+    const FeedbackPen& Pen() {
+        if (!fPen || fPenVariables != fDocument->ProgramVariableChanges()) {
+            fPen = CurrentPen(*fDocument);
+            fPenVariables = fDocument->ProgramVariableChanges();
+        }
+        return *fPen;
+    }
+
     const Document* fDocument;
     std::vector<DrawnLine>* fLines;
     std::vector<DrawnRect>* fRects;
     int16_t fPattern = 2;
     int16_t fSize = 1;
+    std::optional<FeedbackPen> fPen;
+    uint64_t fPenVariables = 0;
 };
 
 bool Hit(const HostObject& object, const TransformMatrix& placement, const WorldPt3& cursor,

@@ -5,6 +5,7 @@
 #include "connectors/CMEPSystemToolDef_EventSink.h"
 #include "connectors/ConnectorsIdentifiers.h"
 #include "connectors/IMEPSystemSupport.h"
+#include "connectors/NearestEarlierPoints.h"
 #include "connectors/SystemMembership.h"
 #include "definitions/Families.h"
 #include "definitions/FamilyTypes.h"
@@ -12,9 +13,12 @@
 #include "services/DrawColors.h"
 #include "settings_dialogs/CMEPSettingsDialog_SelectSystem.h"
 #include "standin/dialogs/DialogUser.h"
+#include "standin/tools/SelectionEdits.h"
 #include "support/CursorOnObject.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace {
 
@@ -398,6 +402,101 @@ TEST_F(SystemToolTest, DrawFramesTheMembersAndJoinsEachToItsNearestPredecessor) 
                       app.SDK().RGBToColorIndex(CDrawColorManagement().GetHighlightColor()));
         }
         EXPECT_EQ(lines, c.lines);
+        app.ReleaseTool();
+    }
+}
+
+// The tool keeps what it drew of the members from one redraw to the next: whatever happens to them while
+// it stays chosen, the next redraw draws the frame and the lines that the drawing as it is gives (each
+// member's host bounds grown by 200, each insertion point tied to its nearest predecessor).
+TEST_F(SystemToolTest, TheFrameAndLinesFollowEveryChangeOfTheMembersWhileTheToolStaysChosen) {
+    using Handles = std::vector<MCObjectHandle>;
+    const struct {
+        const char* name;
+        std::function<void(Handles&, MCObjectHandle free)> change;
+    } cases[] = {
+        {"a member moved",
+         [&](Handles& members, MCObjectHandle) {
+             Standin::MoveObjects(app, {members[0]}, {9000, 4000, 0}, "Move");
+         }},
+        {"a member rotated about another's place",
+         [&](Handles& members, MCObjectHandle) {
+             Standin::RotateObjects(app, {members[2]}, 90, {0, 0}, "Rotate");
+         }},
+        {"a move undone",
+         [&](Handles& members, MCObjectHandle) {
+             Standin::MoveObjects(app, {members[1]}, {0, -7000, 0}, "Move");
+             app.ToolMoveCursor(kCursorAway);
+             Doc().UndoLastEvent();
+         }},
+        {"a terminal joined",
+         [&](Handles& members, MCObjectHandle free) {
+             Hover(free);
+             Click(free);
+             members.push_back(free);
+         }},
+        {"a terminal joined, then moved",
+         [&](Handles& members, MCObjectHandle free) {
+             Hover(free);
+             Click(free);
+             members.push_back(free);
+             app.ToolMoveCursor(kCursorAway);
+             Standin::MoveObjects(app, {free}, {-12000, 0, 0}, "Move");
+         }},
+        {"a member moved, then a terminal joined before a redraw",
+         [&](Handles& members, MCObjectHandle free) {
+             Hover(free);
+             Standin::MoveObjects(app, {members[0]}, {0, 9000, 0}, "Move");
+             Click(free);
+             members.push_back(free);
+         }},
+        {"a member taken out",
+         [&](Handles& members, MCObjectHandle) {
+             ASSERT_TRUE(app.ToolModeEvent(kModeGroup, 1));
+             Hover(members[1]);
+             Click(members[1]);
+             members.erase(members.begin() + 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const sSystem system = System(MEP::kDucting, c.name, 0);
+        Handles members;
+        for (const WorldPt3& at : {WorldPt3{0, 0, 0}, WorldPt3{4000, 0, 0}, WorldPt3{1000, 3000, 0}})
+            members.push_back(Terminal(at, system));
+        const MCObjectHandle free = Terminal({5000, 3000, 0});
+        Choose(kDuctTool, MEP::kDucting, system);
+        ASSERT_EQ(Members(), members) << "chosen";
+        app.ToolMoveCursor(kCursorAway);
+        c.change(members, free);
+        app.ToolMoveCursor(kCursorAway);
+
+        ASSERT_EQ(Members(), members);
+        WorldRect frame;
+        std::vector<WorldPt3> points;
+        for (MCObjectHandle member : members) {
+            const WorldRect bounds = app.SDK().GetObjectBounds(member);
+            ASSERT_FALSE(bounds.IsEmpty());
+            const WorldRect grown{bounds.left - 200, bounds.top + 200, bounds.right + 200,
+                                  bounds.bottom - 200};
+            frame = frame.IsEmpty()
+                        ? grown
+                        : WorldRect{std::min(frame.left, grown.left), std::max(frame.top, grown.top),
+                                    std::max(frame.right, grown.right), std::min(frame.bottom, grown.bottom)};
+            TransformMatrix matrix;
+            app.SDK().GetEntityMatrix(member, matrix);
+            points.push_back(matrix.offset);
+        }
+        std::vector<std::pair<WorldPt3, WorldPt3>> expected;
+        const std::vector<size_t> nearest = Zeruzid::NearestEarlierPoints(points);
+        for (size_t k = points.size() - 1; k >= 1; --k)
+            expected.emplace_back(points[k], points[nearest[k - 1]]);
+        ASSERT_EQ(session.DrawnRects().size(), 1u);
+        EXPECT_EQ(session.DrawnRects()[0].rect, frame);
+        std::vector<std::pair<WorldPt3, WorldPt3>> lines;
+        for (const Standin::DrawnLine& line : session.Drawn())
+            lines.emplace_back(line.start, line.end);
+        EXPECT_EQ(lines, expected);
         app.ReleaseTool();
     }
 }
