@@ -31,7 +31,8 @@ MCObjectHandle CustomLevel::GetCreateRF_CustomLevels() {
 
 // A read makes nothing: a drawing without the format has no levels, and the first level added makes it.
 std::vector<sReferenceLevel> CustomLevel::Get() {
-    const VWRecordFormatObj format(Utility::ExistingFormat(kCustomLevelsFormat));
+    // A height outside its limits is the one change a read makes: it is written back within them.
+    VWRecordFormatObj format(Utility::ExistingFormat(kCustomLevelsFormat));
     std::vector<sReferenceLevel> listed;
     for (int16_t k = 0; k < format.GetParamCount(); k += kGroupSize) {
         // A drawing may hold a name that the level editor would refuse: a line break in it would split the
@@ -39,7 +40,7 @@ std::vector<sReferenceLevel> CustomLevel::Get() {
         const sReferenceLevel level{
             format.GetParamName(k).atoi(),
             Zeruzid::NameChecks::WithControlCharactersAsSpaces(format.GetParamString(k)),
-            DefinitionFields::RealAt(format, int16_t(k + 1), 0.0)};
+            DefinitionFields::RealWithinLimitAt(format, int16_t(k + 1), 0.0, "_OFFSET")};
         if (DefinitionFields::IsListed(level.id, level.name))
             listed.push_back(level);
     }

@@ -1,7 +1,10 @@
 #include "definitions/DefinitionFields.h"
 
+#include "frame/RecordFieldLimits.h"
 #include "frame/UndoSupport.h"
 #include "host/VWRecordFormatObj.h"
+
+#include <string>
 
 namespace VWFC::Definitions::DefinitionFields {
 
@@ -41,6 +44,25 @@ int32_t LongAt(const VWObjects::VWRecordFormatObj& format, int16_t index, int32_
 
 double RealAt(const VWObjects::VWRecordFormatObj& format, int16_t index, double fallback) {
     return Exists(format, index) ? format.GetParamReal(index) : fallback;
+}
+
+double RealWithinLimitAt(VWObjects::VWRecordFormatObj& format, int16_t index, double fallback,
+                         const char* suffix) {
+    if (!Exists(format, index))
+        return fallback;
+    const TXString record = format.GetFormatName();
+    const std::string recordName = record.GetStdString();
+    const VWFC::PluginSupport::ParameterLimit* limit =
+        VWFC::PluginSupport::RecordFieldLimit(recordName, suffix);
+    double value = 0;
+    if (!limit)
+        return format.GetParamReal(index);
+    if (!VWFC::PluginSupport::TakeFieldWithinLimit(record, format.GetParamName(index), *limit,
+                                                   format.GetParamString(index), value, fallback))
+        return value;
+    CUndoSupport().AddBothSwapObject(format);
+    format.SetParamReal(index, value);
+    return value;
 }
 
 } // namespace VWFC::Definitions::DefinitionFields

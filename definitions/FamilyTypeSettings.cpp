@@ -2,6 +2,7 @@
 // creation, reading, writing and deletion.
 
 #include "definitions/FamilyTypes.h"
+#include "frame/RecordFieldLimits.h"
 #include "frame/UndoSupport.h"
 #include "host/VWRecordFormatObj.h"
 #include "services/UtilityRecords.h"
@@ -42,6 +43,7 @@ template <class Settings> struct FamilyTypeLayout;
 
 template <> struct FamilyTypeLayout<sFTSettings_Piping> {
     static constexpr MEP::eDiscipline kDiscipline = MEP::kPiping;
+    static constexpr const char* kLimitsRecord = "FTSettings_Piping";
     static std::span<const FamilyTypeField<sFTSettings_Piping>> Fields() {
         using S = sFTSettings_Piping;
         static const FamilyTypeField<S> fields[] = {{"FluidIndex", &S::fluidIndex},
@@ -53,11 +55,13 @@ template <> struct FamilyTypeLayout<sFTSettings_Piping> {
 
 template <> struct FamilyTypeLayout<sFTSettings_Ducting> {
     static constexpr MEP::eDiscipline kDiscipline = MEP::kDucting;
+    static constexpr const char* kLimitsRecord = "FTSettings_Ducting";
     static std::span<const FamilyTypeField<sFTSettings_Ducting>> Fields() { return {}; }
 };
 
 template <> struct FamilyTypeLayout<sFTSettings_Electrical> {
     static constexpr MEP::eDiscipline kDiscipline = MEP::kElectrical;
+    static constexpr const char* kLimitsRecord = "FTSettings_Electrical";
     static std::span<const FamilyTypeField<sFTSettings_Electrical>> Fields() {
         using S = sFTSettings_Electrical;
         static const FamilyTypeField<S> fields[] = {
@@ -96,6 +100,40 @@ template <class Settings> void TakeDefaults(Settings& settings) {
     const Settings defaults;
     for (const auto& field : FamilyTypeLayout<Settings>::Fields())
         std::visit([&](auto Settings::*member) { settings.*member = defaults.*member; }, field.member);
+}
+
+// Every number of the format within its field's row of the family types' limits: one outside them, written
+// by a foreign drawing or a script, is written back as the nearest limit, and a text that is no number as a
+// new record's value, each reported once, inside the undo event open.
+template <class Settings> void TakeWithinLimits(VWRecordFormatObj& format) {
+    const Settings defaults;
+    CUndoSupport undo;
+    bool recorded = false;
+    int16_t index = 0;
+    for (const auto& field : FamilyTypeLayout<Settings>::Fields()) {
+        if (index >= format.GetParamCount())
+            return;
+        double instead = 0;
+        bool whole = true;
+        std::visit(Overloaded{[&](double Settings::*m) { instead = defaults.*m, whole = false; },
+                              [&](int32_t Settings::*m) { instead = defaults.*m; },
+                              [&](MEP::Electrical::eCircuitType Settings::*m) { instead = defaults.*m; },
+                              [](auto) {}},
+                   field.member);
+        const VWFC::PluginSupport::ParameterLimit* limit =
+            VWFC::PluginSupport::RecordFieldLimit(FamilyTypeLayout<Settings>::kLimitsRecord, field.name);
+        double value = 0;
+        if (limit &&
+            VWFC::PluginSupport::TakeFieldWithinLimit(format.GetFormatName(), field.name, *limit,
+                                                      format.GetParamString(index), value, instead)) {
+            recorded = recorded || undo.AddBothSwapObject(format);
+            if (whole)
+                format.SetParamLong(index, int32_t(value));
+            else
+                format.SetParamReal(index, value);
+        }
+        ++index;
+    }
 }
 
 // Reads by position; a position the format lacks leaves the member as it is.
@@ -150,9 +188,10 @@ template <class Settings> void Read(int id, Settings& settings) {
         settings.id = id;
         return;
     }
-    const VWRecordFormatObj format(existing);
+    VWRecordFormatObj format(existing);
     if (!format.GetThisObject())
         return;
+    TakeWithinLimits<Settings>(format);
     ReadFields(format, settings);
     settings.id = id;
 }

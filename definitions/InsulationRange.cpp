@@ -2,7 +2,9 @@
 
 #include "definitions/Insulation.h"
 #include "definitions/Lining.h"
+#include "frame/RecordFieldLimits.h"
 #include "frame/UndoSupport.h"
+#include "host/ISDK.h"
 #include "host/VWDataSerializerSimple.h"
 #include "host/VWRecordFormatObj.h"
 #include "services/UtilityRecords.h"
@@ -37,22 +39,41 @@ MCObjectHandle ExistingRangesFormat(const MEP::eDiscipline& discipline, bool lin
     return VWRecordFormatObj(Utility::ExistingFormat(name)).GetThisObject();
 }
 
+// The range's start and thickness within their rows of the ranges' limits, reported naming the format that
+// holds them; true when one was taken so.
+bool TakeWithinLimits(const TXString& format, sInsulationRange& range) {
+    using namespace VWFC::PluginSupport;
+    const auto take = [&format](double& value, const ParameterLimit& limit) {
+        return TakeWithinLimit(format + ": " + limit.name, gSDK->NumberToText(value), value, limit,
+                               limit.least);
+    };
+    const bool from = take(range.from, RecordLimitRows::kRangeFrom);
+    return take(range.thickness, RecordLimitRows::kRangeThickness) || from;
+}
+
 } // namespace
 
+// A start or thickness outside its limits, stored by a foreign drawing or a script, is the one change a read
+// makes: taken within them, reported once and written back.
 bool InsulationRange::Get(const MEP::eDiscipline& discipline, TInsulationRanges& out, bool lining) {
     out.clear();
-    VWDataSerializerSimple serializer(ExistingRangesFormat(discipline, lining), kRangesTag);
+    const MCObjectHandle format = ExistingRangesFormat(discipline, lining);
+    VWDataSerializerSimple serializer(format, kRangesTag);
     if (!serializer.Load())
         return false;
+    bool taken = false;
     for (uint32_t i = 0;; ++i) {
         sInsulationRange range;
         if (!serializer.GetValueOutSint32(kMaterialGroup, i, range.material) ||
             !serializer.GetValueOutDouble(kFromGroup, i, range.from) ||
             !serializer.GetValueOutDouble(kThicknessGroup, i, range.thickness))
             break;
+        taken = TakeWithinLimits(gSDK->GetObjectName(format), range) || taken;
         out.push_back(range);
     }
     std::ranges::stable_sort(out, sInsulationRange::CompareByRange);
+    if (taken)
+        Save(discipline, out, lining);
     return !out.empty();
 }
 

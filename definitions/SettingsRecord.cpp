@@ -1,11 +1,14 @@
 #include "definitions/SettingsRecord.h"
 
+#include "frame/RecordFieldLimits.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWRecordFormatObj.h"
 #include "services/VariantVisitor.h"
 
+#include <algorithm>
+#include <string_view>
 #include <type_traits>
 
 using VWFC::VWObjects::VWRecordFormatObj;
@@ -112,6 +115,47 @@ void AssignSymbolKinds(MEPSettings& settings) {
     settings.Symbol_TeeDown.Kind = eRiseDropSymbol_TeeDown;
 }
 
+// The default of a numeric field for the saved installation profile; 0 for another kind of field.
+double NumericDefault(const SettingsField& field) {
+    eInstallationProfile profile = eInstallationProfile_Metric;
+    GlobalSettings::GetProfile(profile);
+    const SettingsDefault& value = profile == eInstallationProfile_Imperial ? field.imperial : field.metric;
+    return std::visit(Overloaded{[](double real) { return real; },
+                                 [](int32_t integer) { return double(integer); },
+                                 [](const auto&) { return 0.0; }},
+                      value);
+}
+
+// Every number the record holds within its field's limits: one outside them, written by a foreign drawing
+// or a script, is written back as the nearest limit, and a text that is no number as the field's default,
+// each reported once, inside the undo event open. A number within them costs its read only.
+void TakeWithinLimits(const SettingsRecordLayout& layout, VWRecordFormatObj& format) {
+    CUndoSupport undo;
+    bool recorded = false;
+    for (const VWFC::PluginSupport::ParameterLimit& limit :
+         VWFC::PluginSupport::LimitsOfRecord(layout.formatName)) {
+        const int16_t index = format.GetParamIndex(limit.name);
+        if (index < 0)
+            continue;
+        const TXString found = format.GetParamString(index);
+        double value = 0;
+        if (gSDK->TextToNumber(found, value) && VWFC::PluginSupport::IsWithin(value, limit))
+            continue;
+        const auto field = std::ranges::find_if(layout.fields, [&limit](const SettingsField& each) {
+            return std::string_view(each.name) == limit.name;
+        });
+        if (field == layout.fields.end() ||
+            !VWFC::PluginSupport::TakeFieldWithinLimit(layout.formatName, limit.name, limit, found, value,
+                                                       NumericDefault(*field)))
+            continue;
+        recorded = recorded || undo.AddBothSwapObject(format);
+        if (std::holds_alternative<int32_t>(field->metric))
+            format.SetParamLong(index, int32_t(value));
+        else
+            format.SetParamReal(index, value);
+    }
+}
+
 } // namespace
 
 MCObjectHandle SettingsRecord::GetCreate(const SettingsRecordLayout& layout, MEPSettings& settings) {
@@ -135,11 +179,12 @@ MCObjectHandle SettingsRecord::GetCreate(const SettingsRecordLayout& layout, MEP
 
 void SettingsRecord::Reload(const SettingsRecordLayout& layout, MCObjectHandle handle,
                             MEPSettings& settings) {
-    const VWRecordFormatObj format(handle);
+    VWRecordFormatObj format(handle);
     if (!format.GetThisObject()) {
         ShowError(layout.reloadFailed);
         return;
     }
+    TakeWithinLimits(layout, format);
     for (const SettingsField& field : layout.fields)
         if (field.member)
             std::visit([&](auto* member) { Read(format, field.name, *member); }, field.member(settings));

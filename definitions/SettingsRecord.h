@@ -59,7 +59,9 @@ public:
     // settings' own Verify. Null, after the alert, when no format could be made.
     static MCObjectHandle GetCreate(const SettingsRecordLayout& layout, MEPSettings& settings);
     // Reads every carried field into its member (a missing field reads 0, false or empty) and assigns the
-    // symbol kinds. Without a record format: the alert, and the members keep their values.
+    // symbol kinds. A number outside its field's limits (RecordFieldLimits) is first written back as the
+    // nearest limit, and a text that is no number as the field's default, each reported once. Without a
+    // record format: the alert, and the members keep their values.
     static void Reload(const SettingsRecordLayout& layout, MCObjectHandle format, MEPSettings& settings);
     // Reads the settings of a drawing that has no object named like the format, without making one: the
     // members take what a new record would hold, the saved installation profile's defaults (zeros, false and

@@ -3,8 +3,11 @@
 
 #include "frame/ParameterLimits.h"
 
+#include "definitions/DisciplineSettings.h"
+#include "definitions/RecordFieldUnits.h"
 #include "electrical/ElectricalDiagramTables.h"
 #include "electrical/VWPanelObj.h"
+#include "frame/RecordFieldLimits.h"
 #include "host/CGenericParamProvider.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
@@ -64,13 +67,10 @@ constexpr ParameterLimit kComponentLimits[] = {
     CoordinateLimit("SegmentDepth"),
 };
 
-// A void's net size: an opening never exceeds what it passes through, a wall or slab of a building, and the
-// longest buildings are some hundreds of metres long. A kilometre leaves room for any crossing, however
-// slanted, and keeps every opening far inside what a host cuts.
-constexpr double kLargestVoidSize = 1e6;
+// A void's net size, within the largest opening a void makes.
 constexpr ParameterLimit kVoidLimits[] = {
-    {"NetWidth", kLeastSize, kLargestVoidSize, ""},
-    {"NetHeight", kLeastSize, kLargestVoidSize, ""},
+    {"NetWidth", kLeastSize, RecordLimitRows::kLargestVoidSize, ""},
+    {"NetHeight", kLeastSize, RecordLimitRows::kLargestVoidSize, ""},
 };
 
 constexpr ParameterLimit kSymbolObjectLimits[] = {
@@ -278,6 +278,26 @@ bool IsTypesDefault(const VWFC::VWObjects::VWParamAccess& defaults, const char* 
     return gSDK->TextToNumber(defaults.GetParamString(name), initial) && held == initial;
 }
 
+// A flow, pressure or other quantity of the discipline is reported in the unit the discipline's settings
+// show it in, as the pane shows it; another number as it is stored.
+void ReadWithinLimitAsShown(VWFC::VWObjects::VWParametricObj& params, const TXString& type,
+                            const ParameterLimit& limit) {
+    const std::optional<Definitions::sSpecialUnit> unit = Definitions::RecordFieldUnit(type, limit.name);
+    if (!unit) {
+        ReadWithinLimit(params, limit);
+        return;
+    }
+    const Definitions::DisciplineSettings disciplines;
+    const Definitions::MEPSettings* settings = disciplines.For(unit->discipline);
+    if (!settings) {
+        ReadWithinLimit(params, limit);
+        return;
+    }
+    ReadWithinLimit(params, limit,
+                    {[&](double stored) { return Definitions::ToDisplayUnit(*settings, unit->kind, stored); },
+                     Definitions::DisplayUnitMark(*settings, unit->kind)});
+}
+
 } // namespace
 
 std::span<const TypeLimits> RegisteredTypeLimits() {
@@ -348,7 +368,7 @@ void ReadWithinTypeLimits(MCObjectHandle object) {
         if (!defaults)
             defaults.emplace(gSDK->GetParametricFormat(type));
         if (!IsTypesDefault(*defaults, limit.name, value))
-            ReadWithinLimit(params, limit);
+            ReadWithinLimitAsShown(params, type, limit);
     }
 }
 

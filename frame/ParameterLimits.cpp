@@ -121,7 +121,9 @@ TXString Breach(const ChangedValues& values, std::span<const ParameterLimit> lim
     return {};
 }
 
-TXString LimitsTextIn(double least, double greatest, TXString (*number)(double)) {
+using NumberText = std::function<TXString(double)>;
+
+TXString LimitsTextIn(double least, double greatest, const NumberText& number) {
     if (std::isinf(greatest))
         return FillResourceText(GlobalText("Limits_AtLeast"), number(least));
     if (std::isinf(least))
@@ -147,7 +149,7 @@ TXString LengthText(double value) {
 }
 
 void ReportReadWithinLimitsIn(const TXString& what, const TXString& found, double taken, double least,
-                              double greatest, TXString (*number)(double)) {
+                              double greatest, const NumberText& number) {
     const TXString advice = what + ": " + FillResourceText(GlobalText("Limits_Found"), found) + ", " +
                             FillResourceText(GlobalText("Limits_Taken"), number(taken)) + " (" +
                             LimitsTextIn(least, greatest, number) + ")";
@@ -184,6 +186,10 @@ void ReportFieldReadWithinLimits(const TXString& what, const TXString& found, do
 }
 
 double ReadWithinLimit(VWParametricObj& params, const ParameterLimit& limit) {
+    return ReadWithinLimit(params, limit, {});
+}
+
+double ReadWithinLimit(VWParametricObj& params, const ParameterLimit& limit, const ShownUnit& unit) {
     const TXString found = params.GetParamString(limit.name);
     double value = 0;
     if (!gSDK->TextToNumber(found, value))
@@ -195,7 +201,16 @@ double ReadWithinLimit(VWParametricObj& params, const ParameterLimit& limit) {
         params.SetParamLong(limit.name, int32_t(taken));
     else
         params.SetParamReal(limit.name, taken);
-    ReportReadWithinLimits(ParameterLabel(params, limit.name), found, taken, limit.least, limit.greatest);
+    const TXString label = ParameterLabel(params, limit.name);
+    if (!unit.shown) {
+        ReportReadWithinLimits(label, found, taken, limit.least, limit.greatest);
+        return taken;
+    }
+    const TXString mark = unit.mark.IsEmpty() ? TXString() : " " + unit.mark;
+    const NumberText number = [&unit, &mark](double stored) {
+        return gSDK->NumberToText(std::isfinite(stored) ? unit.shown(stored) : stored) + mark;
+    };
+    ReportReadWithinLimitsIn(label, number(value), taken, limit.least, limit.greatest, number);
     return taken;
 }
 

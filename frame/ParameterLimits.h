@@ -197,10 +197,6 @@ inline constexpr ParameterLimit kAirViscosity{"AirViscosity", kDynamicViscosity.
 inline constexpr ParameterLimit kRoughness{"Roughness", 0, 100, ""};
 // A circuit breaker's rated current (A), above 0: the largest breakers carry some thousands of amperes.
 inline constexpr ParameterLimit kBreakerCurrent{"Value", 0, 1e5, ""};
-
-// A void's clearances, the least distance between voids, the diameters and the rounding step (mm): 0 or
-// more, as a clearance below 0 makes an opening narrower than what passes through it.
-inline constexpr ParameterLimit kVoidLength = NoneOrMoreLimit("VoidLength");
 } // namespace FieldLimits
 
 // The limits of the connectors' numeric parameters, in the units they are stored in: sizes in millimetres,
@@ -256,6 +252,17 @@ inline constexpr ParameterLimit kCorrectionFactor{"Factor", 0, 10, ""};
 // 10,000 °C.
 inline constexpr ParameterLimit kFluidTemperature{"Temperature", -273.15, 10000, ""};
 } // namespace FieldLimits
+
+// How a number is shown where the user meets it: the stored number in the document's unit of its quantity,
+// and that unit's mark ("m³/h").
+struct ShownUnit {
+    std::function<double(double)> shown;
+    TXString mark;
+};
+
+// ReadWithinLimit, its report naming the numbers in the unit they are shown in.
+double ReadWithinLimit(VWFC::VWObjects::VWParametricObj& params, const ParameterLimit& limit,
+                       const ShownUnit& unit);
 
 // The limits of the values typed into the fields of records, by the field's style.
 namespace RecordFieldLimits {

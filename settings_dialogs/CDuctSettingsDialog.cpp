@@ -104,11 +104,13 @@ void CDuctSettingsDialog::ET_Events(TControlID controlId, VWDialogEventArgs& eve
         fLabelsChanged = true;
 }
 
-// The air's density and viscosity lie within a fluid's; the ratio is 0 (no sizes left out) or 1 or more.
+// The angles and fitting lines as every discipline's; the air's density and viscosity lie within a fluid's;
+// the ratio is 0 (no sizes left out) or 1 or more.
 bool CDuctSettingsDialog::RefuseOutsideLimits() const {
     using VWFC::PluginSupport::CheckedFieldNumber;
     namespace Limits = VWFC::PluginSupport::FieldLimits;
-    return !CheckedFieldNumber(fAirDensity, fAirDensityLabel.GetText(), Limits::kAirDensity) ||
+    return RefuseAnglesOrLinesOutsideLimits() ||
+           !CheckedFieldNumber(fAirDensity, fAirDensityLabel.GetText(), Limits::kAirDensity) ||
            !CheckedFieldNumber(fAirViscosity, fAirViscosityLabel.GetText(), Limits::kAirViscosity) ||
            !CheckedFieldNumber(fMaxDimensionRatio, fMaxDimensionRatioLabel.GetText(),
                                Limits::kMaxDimensionRatio, {}, {.noneTaken = true});

@@ -99,6 +99,8 @@ public:
     // The circuit settings into the record, the changed tables into their files, the base's OK, then the
     // renumbering or the regeneration of the circuit objects.
     void OnDefaultButtonEvent() override;
+    // The angles and fitting lines, and the tick marks' spacing, within their rows of the record's limits.
+    bool RefuseOutsideLimits() const;
 
     // The table buttons while "LoadCalculations" is shown; the base's buttons otherwise.
     void PB_Events(TControlID controlId, VWDialogEventArgs& eventArgs) override;

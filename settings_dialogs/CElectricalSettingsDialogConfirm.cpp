@@ -5,6 +5,8 @@
 #include "definitions/ContentFolder.h"
 #include "definitions/Systems.h"
 #include "electrical/VWCircuitObj.h"
+#include "frame/DialogNumberField.h"
+#include "frame/RecordFieldLimits.h"
 #include "settings_dialogs/CElectricalSettingsDialog.h"
 #include "settings_dialogs/FileNotWrittenAlert.h"
 
@@ -17,7 +19,20 @@ constexpr double kFallbackSpacing = 10 * kWorldCoordsPerMM;
 
 } // namespace
 
+// A spacing not above 0 is taken as the fallback; a larger one lies within its row of the record's limits.
+bool CElectricalSettingsDialog::RefuseOutsideLimits() const {
+    double spacing = 0;
+    return RefuseAnglesOrLinesOutsideLimits() ||
+           (fSpacing.GetValue(spacing, kEditControlReal) && spacing > 0 &&
+            !VWFC::PluginSupport::CheckedFieldNumber(fSpacing, fSpacingLabel.GetText(),
+                                                     VWFC::PluginSupport::RecordLimitRows::kTickMarkSpacing));
+}
+
 void CElectricalSettingsDialog::OnDefaultButtonEvent() {
+    if (RefuseOutsideLimits()) {
+        SetDialogClose(false);
+        return;
+    }
     const bool numberingChanged = StoreCircuitSettings();
     WriteChangedTables();
     CMepSettingsDialog::OnDefaultButtonEvent();

@@ -2,6 +2,7 @@
 
 #include "definitions/TableText.h"
 #include "frame/DialogLayoutSteps.h"
+#include "frame/RecordFieldLimits.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
@@ -103,6 +104,18 @@ void CMEPSettingsDialog_NewDimension::OnDefaultButtonEvent() {
     VWDialog::OnDefaultButtonEvent();
     if (const char* alert = Refusal()) {
         gSDK->AlertInform(SettingsText(alert), "", false);
+        SetDialogClose(false);
+        return;
+    }
+    // A size larger than the largest run is no size of a material: its wall would not even read back from
+    // the material's file, which then could not be written.
+    using VWFC::PluginSupport::RecordLimitRows::kMaterialSize;
+    TXString label = SettingsText("dimensionDialog_ST_OuterDiameter");
+    if (label.EndsWith(":"))
+        label = label.Left(label.GetLength() - 1);
+    if (VWFC::PluginSupport::RefuseFieldOutsideLimits(label, fEdited.outer, kMaterialSize.least,
+                                                      kMaterialSize.greatest,
+                                                      {.aboveLeast = true, .lengths = true})) {
         SetDialogClose(false);
         return;
     }

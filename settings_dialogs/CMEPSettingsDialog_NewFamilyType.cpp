@@ -2,6 +2,8 @@
 #include "settings_dialogs/SettingsPageSteps.h"
 
 #include "frame/DialogLayoutSteps.h"
+#include "frame/DialogNumberField.h"
+#include "frame/RecordFieldLimits.h"
 
 #include "definitions/ElectricalNames.h"
 #include "definitions/Families.h"
@@ -280,11 +282,31 @@ void CMEPSettingsDialog_NewFamilyType::OnDefaultButtonEvent() {
     const TXString name = WithoutDashes(fNameField.GetText());
     if (RefuseWithoutName(*this, name.IsEmpty()))
         return;
+    if (RefuseOutsideLimits()) {
+        SetDialogClose(false);
+        return;
+    }
     StoreGeneral(name, WithoutDashes(fAbbreviationField.GetText()));
     if (fDiscipline == MEP::kPiping)
         StorePiping();
     if (fDiscipline == MEP::kElectrical)
         StoreElectrical();
+}
+
+// The discipline's numbers within their rows of the family types' limits: the filling shown in percent.
+bool CMEPSettingsDialog_NewFamilyType::RefuseOutsideLimits() const {
+    using VWFC::PluginSupport::CheckedFieldNumber;
+    using VWFC::PluginSupport::RecordFieldLimit;
+    if (fDiscipline == MEP::kPiping)
+        return !CheckedFieldNumber(fFillingField, fFillingLabel.GetText(),
+                                   *RecordFieldLimit("FTSettings_Piping", "DegreeOfFilling"),
+                                   [](double fraction) { return fraction * 100; });
+    if (fDiscipline == MEP::kElectrical)
+        return !CheckedFieldNumber(fMinBreakerSizeField, fMinBreakerSizeLabel.GetText(),
+                                   *RecordFieldLimit("FTSettings_Electrical", "MinCircuitBreakerSize")) ||
+               !CheckedFieldNumber(fSpareFactorField, fSpareFactorLabel.GetText(),
+                                   *RecordFieldLimit("FTSettings_Electrical", "CircuitBreakerSpareFactor"));
+    return false;
 }
 
 void CMEPSettingsDialog_NewFamilyType::StoreGeneral(const TXString& name, const TXString& abbreviation) {

@@ -113,6 +113,8 @@ private:
     void StorePiping();
     void StoreElectrical();
 
+    // The discipline's numbers within their rows of the family types' limits; an alert names a field refused.
+    bool RefuseOutsideLimits() const;
     MEP::eDiscipline fDiscipline;
     sFamilyType fFamilyType;
     VWFC::Definitions::sFTSettings_Electrical fElectrical;

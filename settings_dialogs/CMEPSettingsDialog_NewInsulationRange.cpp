@@ -1,6 +1,7 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewInsulationRange.h"
 
 #include "frame/DialogLayoutSteps.h"
+#include "frame/RecordFieldLimits.h"
 
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
@@ -59,9 +60,23 @@ void CMEPSettingsDialog_NewInsulationRange::OnUpdateUI() {
     EnableControl(kDefaultButtonID, ReadLength(fThicknessField, 0) > 0);
 }
 
+// A start or thickness below 0 is taken as 0; one larger than the largest run is refused, naming the field
+// and its limits.
 void CMEPSettingsDialog_NewInsulationRange::OnDefaultButtonEvent() {
-    fRange.thickness = std::max(0.0, ReadLength(fThicknessField, fRange.thickness));
-    fRange.from = std::max(0.0, ReadLength(fStartField, fRange.from));
+    namespace Rows = VWFC::PluginSupport::RecordLimitRows;
+    const double thickness = std::max(0.0, ReadLength(fThicknessField, fRange.thickness));
+    const double from = std::max(0.0, ReadLength(fStartField, fRange.from));
+    const VWFC::PluginSupport::FieldLimitsStated lengths{.lengths = true};
+    if (VWFC::PluginSupport::RefuseFieldOutsideLimits(fStartLabel.GetText(), from, Rows::kRangeFrom.least,
+                                                      Rows::kRangeFrom.greatest, lengths) ||
+        VWFC::PluginSupport::RefuseFieldOutsideLimits(fThicknessLabel.GetText(), thickness,
+                                                      Rows::kRangeThickness.least,
+                                                      Rows::kRangeThickness.greatest, lengths)) {
+        SetDialogClose(false);
+        return;
+    }
+    fRange.thickness = thickness;
+    fRange.from = from;
     if (StartInUse(fRange.from)) {
         gSDK->AlertInform(TXResStr("InsulationObject", "RangeInUse"), "", false);
         SetDialogClose(false);

@@ -1,6 +1,8 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewLevel.h"
 
 #include "frame/DialogLayoutSteps.h"
+#include "frame/DialogNumberField.h"
+#include "frame/RecordFieldLimits.h"
 
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
@@ -33,9 +35,14 @@ void CMEPSettingsDialog_NewLevel::OnDefaultButtonEvent() {
     const TXString name = fNameField.GetText();
     if (RefuseName(*this, name, fTakenNames))
         return;
+    const std::optional<double> height = VWFC::PluginSupport::CheckedFieldNumber(
+        fHeightField, fHeightLabel.GetText(), VWFC::PluginSupport::RecordLimitRows::kLevelOffset);
+    if (!height) {
+        SetDialogClose(false);
+        return;
+    }
     fLevel.name = name;
-    // The host refuses text that is no number, so the field always reads; the height stays as given if not.
-    fHeightField.GetValue(fLevel.offset, kEditControlDimension);
+    fLevel.offset = *height;
 }
 
 } // namespace VWFC::VWUI

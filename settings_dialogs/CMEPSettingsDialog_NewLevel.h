@@ -28,8 +28,8 @@ public:
     const sReferenceLevel& Get() const { return fLevel; }
 
     bool CreateDialogLayout() override;
-    // Refuses a name that is blank, holds a control character or is taken with an alert, the dialog staying
-    // open; otherwise takes the name and height.
+    // Refuses a name that is blank, holds a control character or is taken, and a height beyond the levels'
+    // limits, with an alert, the dialog staying open; otherwise takes the name and height.
     void OnDefaultButtonEvent() override;
 
     enum EControl : TControlID { kNameLabel = 3, kNameField = 4, kHeightLabel = 5, kHeightField = 6 };

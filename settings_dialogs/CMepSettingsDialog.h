@@ -332,6 +332,10 @@ protected:
     VWRadioGroupBoxCtrl fFittingLinesByLength{kFittingLinesByLength};
     VWEditRealCtrl fFittingLineLength{kFittingLineLength};
 
+    // The angle increment and the fitting lines' length within their rows of the settings record's limits;
+    // an alert names the field refused. Each discipline asks before it stores anything.
+    bool RefuseAnglesOrLinesOutsideLimits() const;
+
 private:
     // Layout of the pages, one each; false when a control cannot be made.
     bool CreateClassificationPage();

@@ -9,11 +9,14 @@
 #include "definitions/MEPMaterialSupport.h"
 #include "definitions/Systems.h"
 #include "electrical/VWCircuitObj.h"
+#include "frame/DialogNumberField.h"
+#include "frame/RecordFieldLimits.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "settings_dialogs/CMepSettingsDialog.h"
 #include "settings_dialogs/FileNotWrittenAlert.h"
 #include "settings_dialogs/SegmentLabelReset.h"
+#include "settings_dialogs/SettingsPageSteps.h"
 
 #include <algorithm>
 
@@ -83,6 +86,14 @@ bool MaterialChanged(std::vector<sMEPMaterial>& before, std::vector<sMEPMaterial
 }
 
 } // namespace
+
+bool CMepSettingsDialog::RefuseAnglesOrLinesOutsideLimits() const {
+    using VWFC::PluginSupport::CheckedFieldNumber;
+    namespace Rows = VWFC::PluginSupport::RecordLimitRows;
+    return !CheckedFieldNumber(fAngleIncrementField, SettingsText("dialog_CB_Angles_ByIncrement"),
+                               Rows::kAngleIncrement) ||
+           !CheckedFieldNumber(fFittingLineLength, SettingsText("ByLength"), Rows::kFittingLinesLength);
+}
 
 void CMepSettingsDialog::OnDefaultButtonEvent() {
     gSDK->DeselectAll();

@@ -217,6 +217,10 @@ bool CPipingSettingsDialog::ReactToUnit(TControlID controlId) {
 void CPipingSettingsDialog::CB_Events(TControlID, VWDialogEventArgs&) {}
 
 void CPipingSettingsDialog::OnDefaultButtonEvent() {
+    if (RefuseAnglesOrLinesOutsideLimits()) {
+        SetDialogClose(false);
+        return;
+    }
     fUnits.Store(fPipingSettings);
     if (!sFHCorrectionFactor::Set(fCorrectionFactors))
         AlertFileNotWritten(ContentFolder::kFloorHeating, sFHCorrectionFactor::kFileName);

@@ -1,7 +1,7 @@
 #include "voids/CMEPSettingsDialog_ManageVoidSettings.h"
 
 #include "frame/DialogLayoutSteps.h"
-#include "frame/ParameterLimits.h"
+#include "frame/RecordFieldLimits.h"
 #include "frame/UndoSupport.h"
 #include "host/TXResStr.h"
 
@@ -151,7 +151,7 @@ void Dialog::OnSetUpEvent() {
 }
 
 void Dialog::OnDefaultButtonEvent() {
-    using VWFC::PluginSupport::FieldLimits::kVoidLength;
+    using VWFC::PluginSupport::RecordLimitRows::kVoidLength;
     for (const CLengthField& field : fFields) {
         if (VWFC::PluginSupport::RefuseFieldOutsideLimits(field.Label(), field.Typed(), kVoidLength.least,
                                                           kVoidLength.greatest)) {

@@ -1,6 +1,8 @@
 #include "voids/VoidSettings.h"
 
 #include "definitions/RecordFormats.h"
+#include "frame/RecordFieldLimits.h"
+#include "host/ISDK.h"
 #include "host/UUID.h"
 #include "voids/VoidStores.h"
 
@@ -12,6 +14,7 @@ using VWFC::Tools::VWDataSerializerSimple;
 
 namespace {
 
+constexpr const char* kVoidSettingsRecord = "VoidSettings";
 constexpr OSType kSettingsTag = MakeOSType("QVVS");
 constexpr OSType kOwnersTag = MakeOSType("QVVO");
 
@@ -71,10 +74,37 @@ void WriteOwner(VWDataSerializerSimple& store, uint32_t row, const sOwner& owner
     VoidStores::WriteOwnerTexts(store, row, 1, owner.identifier, owner.name, owner.company);
 }
 
+// Every length within its row of the void settings' limits, the rows in the order of the stored values: one
+// outside them, stored by a foreign drawing or a script, is taken as the nearest limit and reported. True
+// when one was.
+bool TakeWithinLimits(sVoidSettings& settings) {
+    const std::span<const VWFC::PluginSupport::ParameterLimit> rows =
+        VWFC::PluginSupport::LimitsOfRecord(kVoidSettingsRecord);
+    size_t row = 0;
+    bool taken = false;
+    const auto take = [&](double& value) {
+        const VWFC::PluginSupport::ParameterLimit& limit = rows[row];
+        // Read as a number already: the text found is the number as the document writes it.
+        taken = VWFC::PluginSupport::TakeWithinLimit(TXString(kVoidSettingsRecord) + ": " + limit.name,
+                                                     gSDK->NumberToText(value), value, limit, limit.least) ||
+                taken;
+    };
+    for (const auto clearances : kClearances) {
+        for (double& clearance : settings.*clearances)
+            take(clearance);
+        ++row;
+    }
+    for (const auto limit : kLimits) {
+        take(settings.*limit);
+        ++row;
+    }
+    return taken;
+}
+
 } // namespace
 
 MCObjectHandle CVoidSettings::GetCreateRF_VoidSettings() {
-    return RecordFormats::GetCreateHidden("VoidSettings");
+    return RecordFormats::GetCreateHidden(kVoidSettingsRecord);
 }
 
 sVoidSettings CVoidSettings::Get(MCObjectHandle object) {
@@ -87,8 +117,12 @@ sVoidSettings CVoidSettings::Get(MCObjectHandle object) {
         ForEachValue(settings, ValueReader{store});
         store.GetValueOutTXString(kIdentifier, 0, settings.identifier);
     }
-    if (!settings.identifier.IsEmpty())
+    const bool taken = TakeWithinLimits(settings);
+    if (!settings.identifier.IsEmpty()) {
+        if (taken && holder)
+            Store(holder, settings, settings.identifier);
         return settings;
+    }
     settings.identifier = VWFC::Tools::UUID().ToString(true);
     if (holder)
         Store(holder, settings, settings.identifier);

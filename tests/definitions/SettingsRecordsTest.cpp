@@ -3,6 +3,7 @@
 
 #include "SettingsExpectations.h"
 #include "definitions/GlobalSettings.h"
+#include "frame/RecordFieldLimits.h"
 #include "support/HostFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -96,9 +97,9 @@ TEST_F(SettingsRecordsTest, WithoutASavedProfileTheRecordStartsEmptyAndVerifyFil
     EXPECT_THAT(app.Alerts(), ::testing::IsEmpty());
 }
 
-// Every field gets a value of its own; reading must bring each to the member named like it, writing must
-// bring each member back to its field and leave the fields the discipline does not carry alone. Booleans
-// alternate, twice over, so that a field read into its neighbour's member shows.
+// Every field gets a value of its own, within its limits; reading must bring each to the member named like
+// it, writing must bring each member back to its field and leave the fields the discipline does not carry
+// alone. Booleans alternate, twice over, so that a field read into its neighbour's member shows.
 TEST_F(SettingsRecordsTest, ReloadAndUpdateCarryEachFieldToItsOwnMember) {
     GlobalSettings::SetProfile(eInstallationProfile_Metric);
     for (const Discipline& discipline : Disciplines()) {
@@ -111,9 +112,14 @@ TEST_F(SettingsRecordsTest, ReloadAndUpdateCarryEachFieldToItsOwnMember) {
             std::vector<std::string> values;
             for (size_t i = 0; i < fields.size(); ++i) {
                 switch (fields[i].style) {
-                case 1:
-                    values.push_back(std::to_string(100 + i));
+                case 1: {
+                    // Within the field's limits, which the read keeps, and other than its neighbours'.
+                    const VWFC::PluginSupport::ParameterLimit* limit =
+                        VWFC::PluginSupport::RecordFieldLimit(discipline.formatName, fields[i].name);
+                    const size_t span = limit ? size_t(limit->greatest - limit->least) + 1 : 1000;
+                    values.push_back(std::to_string(int64_t(limit ? limit->least : 100) + int64_t(i % span)));
                     break;
+                }
                 case 2:
                     values.push_back((i + parity) % 2 ? "TRUE" : "FALSE");
                     break;

@@ -26,23 +26,27 @@
 
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using VWFC::PluginSupport::ParameterLimit;
 
 // A numeric field of an object of a registered type, its row shown and enabled as the object is placed once
 // the type's defaults hold the value of the state, if any, that shows it.
+// A quantity of a discipline is reported read in the unit the discipline's settings show it in, the number
+// found converted too.
 struct Field {
     const char* kind;
     const char* type;
     const char* parameter;
     const char* stateParameter = nullptr;
     const char* stateValue = nullptr;
+    bool readInDocumentUnit = false;
 };
 
 const Field kFields[] = {
     {"size", "QV_ClassLegend", "BarLength"},
-    {"flow", "QV_PipeComponent", "AdditionalFlow"},
+    {"flow", "QV_PipeComponent", "AdditionalFlow", nullptr, nullptr, true},
     {"count", "QV_Insulation", "NumSegments"},
     {"ratio", "QV_PipeConnector", "LossCoefficient", "LossMethod", "1"}, // a loss given as a coefficient
 };
@@ -194,7 +198,8 @@ void ValueDoors::Walk(const Door& door, const Field& field, const std::string& t
     }
     if (outside && door.readsWithin) {
         EXPECT_THAT(ReadingsReported(app),
-                    Contains(HasSubstr(label.GetStdString() + ": " + typed + " found")))
+                    Contains(AllOf(HasSubstr(label.GetStdString() + ": "),
+                                   HasSubstr((field.readInDocumentUnit ? "" : typed) + " found"))))
             << "taken within the limits without saying so";
     } else if (outside) {
         EXPECT_EQ(after, before) << "taken outside " << range;

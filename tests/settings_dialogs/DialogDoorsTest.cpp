@@ -8,6 +8,7 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewCircuitBreakerSize.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewDemandFactor.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewInsulation.h"
+#include "settings_dialogs/CMEPSettingsDialog_NewLevel.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewMaterial.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewVoltageDefinition.h"
 #include "settings_dialogs/SettingsDialogFixture.h"
@@ -60,10 +61,16 @@ protected:
             EXPECT_TRUE(user.Cancel());
     }
 
-    // A door of the ducting settings dialog: the settings' number after the run.
-    DoorOutcome DuctSettingsDoor(TControlID field, double MEPSettings::*number, const char* typed) {
+    // A door of the ducting settings dialog, `enabling` the choice that makes the field editable: the
+    // settings' number after the run.
+    DoorOutcome DuctSettingsDoor(TControlID field, double MEPSettings::*number, TControlID enabling,
+                                 const char* typed) {
         DoorOutcome outcome;
-        RunSettings(MEP::kDucting, [&](DialogUser& user) { TypeAndConfirm(user, field, typed, outcome); });
+        RunSettings(MEP::kDucting, [&](DialogUser& user) {
+            if (enabling != 0)
+                EXPECT_TRUE(user.SetValue(enabling, "on"));
+            TypeAndConfirm(user, field, typed, outcome);
+        });
         DuctSettings stored;
         stored.Reload();
         outcome.stored = stored.*number;
@@ -74,8 +81,11 @@ protected:
             });
         return outcome;
     }
-    std::function<DoorOutcome(const char*)> DuctSettingsField(TControlID field, double MEPSettings::*number) {
-        return [this, field, number](const char* typed) { return DuctSettingsDoor(field, number, typed); };
+    std::function<DoorOutcome(const char*)> DuctSettingsField(TControlID field, double MEPSettings::*number,
+                                                              TControlID enabling = 0) {
+        return [this, field, number, enabling](const char* typed) {
+            return DuctSettingsDoor(field, number, enabling, typed);
+        };
     }
 
     // A door of an editor that stores nothing itself: what it answers after OK, opened again with it.
@@ -131,6 +141,9 @@ protected:
     static MEP::Electrical::sDemandFactor
     Answer(const VWFC::VWUI::CMEPSettingsDialog_NewDemandFactor& editor) {
         return editor.GetFactor();
+    }
+    static sReferenceLevel Answer(const VWFC::VWUI::CMEPSettingsDialog_NewLevel& editor) {
+        return editor.Get();
     }
 
     // A door of the record field editor: the parameter of a plug-in object of the type, in the unit shown.
@@ -229,6 +242,33 @@ TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStores
          "4",
          "Maximum dimension ratio: 0, or from 1 to 10000",
          DuctSettingsField(Duct::kMaxDimensionRatio, &MEPSettings::MaxDimensionRatio)},
+        {"ducting settings: angle increment",
+         "angle",
+         0.01,
+         360,
+         {},
+         "45",
+         "Angles in steps of: from 0.01 to 360",
+         DuctSettingsField(Duct::kAngleIncrement, &MEPSettings::AngleIncrement, Duct::kAnglesByIncrement)},
+        {"ducting settings: fitting lines' length",
+         "size",
+         0,
+         10000,
+         {"0"},
+         "100",
+         "By length: from 0 mm to 10000 mm",
+         DuctSettingsField(Duct::kFittingLineLength, &MEPSettings::FittingLines_Length,
+                           Duct::kFittingLinesByLength)},
+        {"level editor: height",
+         "size",
+         -1e7,
+         1e7,
+         {"-1", "0"},
+         "2500",
+         "Height: from -10000000 mm to 10000000 mm",
+         EditorField<CMEPSettingsDialog_NewLevel>(sReferenceLevel{-1, "Roof", 3000},
+                                                  CMEPSettingsDialog_NewLevel::kHeightField,
+                                                  &sReferenceLevel::offset)},
         {"material editor: roughness",
          "size",
          0,

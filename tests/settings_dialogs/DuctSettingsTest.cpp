@@ -3,6 +3,7 @@
 // unit the record holds out of range, and the menu command that opens it.
 
 #include "settings_dialogs/SettingsDialogFixture.h"
+#include "support/LimitAlerts.h"
 
 #include <gmock/gmock.h>
 
@@ -169,24 +170,29 @@ TEST_F(DuctSettingsDialog, OKCopiesTheChosenUnitsMarksAndPrecisionsIntoTheSettin
     EXPECT_TRUE(settings.ShowUnitMark_Pressure);
 }
 
-TEST_F(DuctSettingsDialog, AUnitOutOfRangeShowsNoChoiceNoSampleAndIsKeptAsNone) {
+// A unit the settings offer none of, as a foreign drawing or a script stores it, is read as the nearest unit
+// offered, which the dialog shows, and the user is told once.
+TEST_F(DuctSettingsDialog, AUnitOutOfRangeIsReadAsTheNearestOfferedAndShownSo) {
     StoreMetricUnits();
     StoreSettings([](DuctSettings& settings) {
         settings.Unit_Pressure = eUnit_Pressure(9);
         settings.Unit_Flow_Time = eUnit_Time(-3);
         settings.UnitPrecision_Velocity = eUnitPrecision(11);
     });
+    app.ClearAlerts();
     InspectedDuctDialog dialog;
     RunInspected(dialog, [](DialogUser& user) {
-        EXPECT_EQ(user.Value(Duct::kPressure), "");
-        EXPECT_EQ(user.Value(UnitIds::kFlowTime), "");
-        EXPECT_EQ(user.Value(UnitIds::kVelocityPrecision), "");
-        EXPECT_EQ(Samples(user), (std::vector<std::string>{"m³/", "m/s", ""}));
+        EXPECT_EQ(user.Value(Duct::kPressure), user.Control(Duct::kPressure)->choices.back().GetStdString());
+        EXPECT_EQ(user.Value(UnitIds::kFlowTime),
+                  user.Control(UnitIds::kFlowTime)->choices.front().GetStdString());
+        EXPECT_EQ(user.Value(UnitIds::kVelocityPrecision),
+                  user.Control(UnitIds::kVelocityPrecision)->choices.back().GetStdString());
         EXPECT_TRUE(user.OK());
     });
-    EXPECT_EQ(dialog.Settings().Unit_Pressure, -1);
-    EXPECT_EQ(dialog.Settings().Unit_Flow_Time, -1);
-    EXPECT_EQ(dialog.Settings().UnitPrecision_Velocity, -1);
+    EXPECT_EQ(ReadingsReported(app).size(), 3u);
+    EXPECT_EQ(dialog.Settings().Unit_Pressure, eUnit_Pressure_Psi);
+    EXPECT_EQ(dialog.Settings().Unit_Flow_Time, eUnit_Time_Second);
+    EXPECT_EQ(dialog.Settings().UnitPrecision_Velocity, 10);
     EXPECT_EQ(dialog.Settings().Unit_Flow_Volume, eUnit_Volume_CubicMeters);
 }
 

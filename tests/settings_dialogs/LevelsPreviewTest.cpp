@@ -181,12 +181,13 @@ TEST_F(LevelsPreview, ManyLevelsOfEqualElevationKeepTheOrderTheyAreListedIn) {
     EXPECT_EQ(PaintingAtSetUp(dialog), Painting(painted));
 }
 
+// The highest and the lowest elevations a level may have.
 TEST_F(LevelsPreview, ExtremeElevationsChangeOnlyTheOrderAndTheTexts) {
-    AddLevel("Low", -1e12);
-    AddLevel("High", 1e12);
+    AddLevel("Low", -1e7);
+    AddLevel("High", 1e7);
     PreviewDialog dialog;
     EXPECT_EQ(PaintingAtSetUp(dialog),
-              Painting({{"High", "1000000000000", 40}, ReferenceLayer(80), {"Low", "-1000000000000", 120}}));
+              Painting({{"High", "10000000", 40}, ReferenceLayer(80), {"Low", "-10000000", 120}}));
 }
 
 TEST_F(LevelsPreview, ElevationsAreWrittenInMillimetresWhateverTheDrawingsUnit) {

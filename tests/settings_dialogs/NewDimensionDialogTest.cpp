@@ -6,6 +6,7 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewDimension.h"
 #include "settings_dialogs/EditorExpectations.h"
 #include "support/DialogFixture.h"
+#include "support/LimitAlerts.h"
 
 namespace {
 
@@ -168,6 +169,23 @@ TEST_F(NewDimensionDialog, OKChecksNominalThenOuterThenWallAndStaysOpenOnTheFirs
             EXPECT_THAT(InformationTexts(app.Alerts()), ::testing::IsEmpty());
         }
         ExpectSameSize(editor.GetDimension(), c.size);
+    }
+}
+
+// An outer size larger than the largest run, up to the largest number, is refused where it is typed, naming
+// the field and its limits: the material's file could not hold its wall.
+TEST_F(NewDimensionDialog, AnOuterSizeLargerThanTheLargestRunIsRefused) {
+    for (const double outer : {10001.0, 1e308}) {
+        SCOPED_TRACE(outer);
+        app.ClearAlerts();
+        SizeEditor editor;
+        const int16_t result = Run(editor, NamedSize(outer, outer - 4, 2), [&](DialogUser& user) {
+            EXPECT_FALSE(user.OK());
+            EXPECT_TRUE(user.Cancel());
+        });
+        EXPECT_EQ(result, kDialogResult_Cancel);
+        EXPECT_THAT(RefusalsShown(app),
+                    ::testing::ElementsAre(::testing::EndsWith(": above 0 mm, at most 10000 mm")));
     }
 }
 
