@@ -102,4 +102,9 @@ TXString TypedMarksText(const std::vector<TypedUnit>& units) {
     return text;
 }
 
+TXString QuotedMarkText(const TXString& typed) {
+    constexpr size_t kLongestQuoted = 20;
+    return typed.GetLength() > kLongestQuoted ? typed.Left(kLongestQuoted) + "\u2026" : typed;
+}
+
 } // namespace VWFC::Definitions

@@ -27,4 +27,8 @@ const TypedUnit* FindTypedUnit(const std::vector<TypedUnit>& units, const TXStri
 // The marks, as a list to show: "m³/s, m³/min, ...".
 TXString TypedMarksText(const std::vector<TypedUnit>& units);
 
+// A typed mark as an alert quotes it: no mark is longer than a few letters, so one of more than 20 is cut
+// there and ends in "…", and the alert stays one line whatever was typed.
+TXString QuotedMarkText(const TXString& typed);
+
 } // namespace VWFC::Definitions

@@ -174,8 +174,9 @@ std::optional<double> CShapePaneWidgetUnit::FromTyped(double number, const TXStr
         return unit->toInternal(number);
     const TXString label = Label(object);
     const TXString takes = units.empty() ? GlobalText("Units_NoMark") : TypedMarksText(units);
-    gSDK->AlertCritical(GlobalText("Alert_UnitOfOtherKind_Title"),
-                        label + ": " + FillResourceText(GlobalText("Units_NotOfTheRow"), mark) + " " + takes);
+    gSDK->AlertCritical(
+        GlobalText("Alert_UnitOfOtherKind_Title"),
+        label + ": " + FillResourceText(GlobalText("Units_NotOfTheRow"), QuotedMarkText(mark)) + " " + takes);
     return std::nullopt;
 }
 

@@ -11,11 +11,12 @@ constexpr int16_t kNumberStyle = kNumberStyleGeneral;
 constexpr int16_t kNumberAccuracy = 2;
 constexpr int16_t kNumberFormat = 2;
 
-TXString NumberText(const TXString& stored) {
+TXString NumberText(const TXString& stored, const std::function<double(double)>& shown) {
     double value = 0;
     if (!gSDK->TextToNumber(stored, value))
         return {};
-    return gSDK->NumberToStyledText(value, kNumberStyle, kNumberAccuracy, kNumberFormat);
+    return gSDK->NumberToStyledText(shown ? shown(value) : value, kNumberStyle, kNumberAccuracy,
+                                    kNumberFormat);
 }
 
 // As the host reads a boolean: "TRUE" in any letter case or a number other than 0.
@@ -47,7 +48,8 @@ TXString FieldChoices::Shown(const TXString& stored) const {
     return position >= 0 && size_t(position) < fChoices.GetSize() ? fChoices[size_t(position)] : TXString();
 }
 
-TXString GetFieldValue(MCObjectHandle record, int16_t index, int32_t style, const FieldChoices& choices) {
+TXString GetFieldValue(MCObjectHandle record, int16_t index, int32_t style, const FieldChoices& choices,
+                       const std::function<double(double)>& shown) {
     TXString stored;
     gSDK->GetFieldValue(record, index, stored);
     switch (style) {
@@ -58,7 +60,7 @@ TXString GetFieldValue(MCObjectHandle record, int16_t index, int32_t style, cons
     case 11:
     case 21:
     case 22:
-        return NumberText(stored);
+        return NumberText(stored, shown);
     case 2:
         return IsTrue(stored) ? "TRUE" : "FALSE";
     case 4:

@@ -4,6 +4,7 @@
 #include "host/HostTypes.h"
 #include "host/TXStringArray.h"
 
+#include <functional>
 #include <map>
 
 namespace Zeruzid {
@@ -28,10 +29,11 @@ private:
 };
 
 // The field's value as text, by its style: integers and numbers through the host's number text (general
-// style, two decimals), booleans "TRUE" or "FALSE", angles as the host writes them, texts and classes as
-// stored, pop-ups and radios through their choices, the unsupported styles 15, 16, 17 and 19 empty. Any
-// other style tells the user with the critical alert "Unknown FieldType" (the style as advice) and shows
-// nothing.
-TXString GetFieldValue(MCObjectHandle record, int16_t index, int32_t style, const FieldChoices& choices);
+// style, two decimals), in the unit `shown` turns a stored number into (none: as stored), booleans "TRUE"
+// or "FALSE", angles as the host writes them, texts and classes as stored, pop-ups and radios through their
+// choices, the unsupported styles 15, 16, 17 and 19 empty. Any other style tells the user with the critical
+// alert "Unknown FieldType" (the style as advice) and shows nothing.
+TXString GetFieldValue(MCObjectHandle record, int16_t index, int32_t style, const FieldChoices& choices,
+                       const std::function<double(double)>& shown = {});
 
 } // namespace Zeruzid

@@ -21,6 +21,7 @@
 #include "host/VWChoiceCtrls.h"
 #include "host/VWGroupCtrls.h"
 #include "host/VWTextCtrls.h"
+#include "organisation/AOE_FieldUnits.h"
 #include "organisation/AOE_FieldValue.h"
 #include "organisation/AOE_Fields.h"
 
@@ -172,19 +173,22 @@ private:
     void LB_Events(TControlID item, VWDialogEventArgs& eventArgs);
 
     // --- objects list (CAOE_DialogObjects.cpp)
-    // A visible field as a column of the objects list: its record's and its own position, its style and
-    // its choices.
+    // A visible field as a column of the objects list: its record's and its own position, its style, its
+    // choices and the unit it is shown in (as the record field editor shows it; none: as stored).
     struct VisibleField {
         size_t record;
         int16_t index;
         int32_t style;
         Zeruzid::FieldChoices choices;
+        std::optional<VWFC::Definitions::sSpecialUnit> unit;
     };
     void LoadLB_Objects();
     void LoadLB_Objects_Columns();
     std::vector<VisibleField> VisibleFields() const;
     // The row of the found object at the index.
     void FillObjectRow(size_t index, const std::vector<VisibleField>& columns);
+    // The units of the fields shown, read with the discipline settings once the list meets one.
+    Zeruzid::AOE_FieldUnits fUnits;
 
     // --- buttons (CAOE_DialogButtons.cpp)
     void PB_Events(TControlID item, VWDialogEventArgs& eventArgs);

@@ -5,6 +5,7 @@
 #include "organisation/AOE_FieldValue.h"
 #include "organisation/CAOE_Dialog.h"
 
+#include "frame/DialogLayoutSteps.h"
 #include "frame/DialogSavedValues.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
@@ -38,12 +39,14 @@ void CAOE_Dialog::LoadLB_Objects_Columns() {
     for (const char* key : {"param_Nr", "param_Layer", "param_Class"})
         fObjectsList.GetColumn(fObjectsList.AddColumn(TXResStr("Global", key), kObjectColumnWidth))
             .SetColumnKey("LB_Objects/Col." + TXString::ToStringInt(number++));
-    for (const Zeruzid::fFieldList& fields : fFields)
-        for (const fField& field : fields) {
+    for (size_t record = 0; record < fFields.size(); ++record)
+        for (const fField& field : fFields[record]) {
             if (!field.visible)
                 continue;
-            VWListBrowserColumn column =
-                fObjectsList.GetColumn(fObjectsList.AddColumn(field.displayedName, kObjectColumnWidth));
+            const TXString mark = fUnits.Mark(fUnits.UnitOf(fRecords[record].name, field.name));
+            VWListBrowserColumn column = fObjectsList.GetColumn(fObjectsList.AddColumn(
+                mark.IsEmpty() ? field.displayedName : MarkedLabel(field.displayedName, mark),
+                kObjectColumnWidth));
             const TXString key = Zeruzid::ColumnWidthKey(field.name);
             column.SetColumnKey(key);
             const TXString width = ReadDialogValue(*this, key, "");
@@ -63,7 +66,8 @@ std::vector<CAOE_Dialog::VisibleField> CAOE_Dialog::VisibleFields() const {
                 columns.push_back({record, int16_t(index), field.style,
                                    field.style == 8 || field.style == 9
                                        ? Zeruzid::FieldChoices(format, int16_t(index))
-                                       : Zeruzid::FieldChoices()});
+                                       : Zeruzid::FieldChoices(),
+                                   fUnits.UnitOf(fRecords[record].name, field.name)});
         }
     }
     return columns;
@@ -83,9 +87,10 @@ void CAOE_Dialog::FillObjectRow(size_t index, const std::vector<VisibleField>& c
             records[field.record] = gSDK->GetRecordByName(object, fRecords[field.record].name);
             looked[field.record] = true;
         }
+        const auto shown = [this, &field](double stored) { return fUnits.Shown(field.unit, stored); };
         if (const MCObjectHandle record = records[field.record])
             fObjectsList.GetItem(row, column)
-                .SetItemText(Zeruzid::GetFieldValue(record, field.index, field.style, field.choices));
+                .SetItemText(Zeruzid::GetFieldValue(record, field.index, field.style, field.choices, shown));
         ++column;
     }
 }

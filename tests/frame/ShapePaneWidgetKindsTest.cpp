@@ -256,6 +256,20 @@ TEST_F(UnitWidgetTest, AMarkOfAnotherKindIsRefusedNamingTheUnitsOfTheRow) {
     }
 }
 
+// A mark of 100,000 letters is quoted with its first 20 only, as the alert is one line to read.
+TEST_F(UnitWidgetTest, ALongMarkIsQuotedShortened) {
+    UsePipingDisplayUnits(true);
+    const int32_t id = AddUnit(eCustomUnit_Flow, "Flow");
+    app.ClearAlerts();
+    Row(id).SetText(0, "5 " + std::string(100000, 'k'));
+    EXPECT_TRUE(Transfer(widgets, id, false));
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    const std::string advice = app.Alerts()[0].advice.GetStdString();
+    EXPECT_THAT(advice,
+                testing::StartsWith("Value: \"" + std::string(20, 'k') + "\u2026\" is no unit of the row"));
+    EXPECT_LT(advice.size(), 400u) << "the units it takes, and the mark shortened";
+}
+
 // A text that does not begin with a number the host reads is refused with an alert naming the row and the
 // text; an empty one leaves the value without a word.
 TEST_F(UnitWidgetTest, ATextThatIsNoNumberLeavesANumericParameterAsItWasAndSaysSo) {

@@ -5,6 +5,8 @@
 #include "AoeDialogFixture.h"
 
 #include "services/UtilityLayers.h"
+#include "support/DuctFlowsPerHour.h"
+#include "support/RecordEditorRun.h"
 
 namespace {
 
@@ -90,6 +92,21 @@ TEST_F(AoeDlgObjects, ValuesFollowTheFieldStyle) {
         });
     }
     EXPECT_THAT(app.Alerts(), IsEmpty());
+}
+
+// A duct's flow is listed in the unit the ducting settings show flows in, as the record field editor shows
+// it, not in the mm³/s it is stored in.
+TEST_F(AoeDlgObjects, AFlowIsListedInTheDocumentsUnit) {
+    StoreDuctFlowsPerHour();
+    const std::string flow2400 = std::to_string(2400e9 / 3600); // mm³/s
+    RegisteredPluginObject(app, "QV_DuctComponent", {{"AdditionalFlow", flow2400.c_str()}});
+    app.SavedSettings()[{"Zeruzid", "Organisation_-_Objects/Filter/CB_ShowOrangeFields"}] = "TRUE";
+    RunAoeDialog([](DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(AoeDialog::kObjectType, "QV_DuctComponent"));
+        ShowField(user, "AdditionalFlow");
+        EXPECT_THAT(FieldCells(user), ElementsAre("2400"));
+        EXPECT_TRUE(user.Cancel());
+    });
 }
 
 TEST_F(AoeDlgObjects, AnUnknownStyleAlertsForEveryObjectWithTheRecordEachTimeTheListFills) {
