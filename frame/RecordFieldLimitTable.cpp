@@ -103,7 +103,8 @@ constexpr ParameterLimit kVoidSettings[] = {
 
 // A family type's settings: its fluid and temperature row, the part of a drain's section that flows full
 // (above none, at most whole); its circuits' kind (0 hidden to 3 curved), the most components a circuit
-// takes (-1 any), the tags' alignment (-1 none, else one of the nine places), the circuits per breaker,
+// takes (-1 any), the tags' alignment (-1 none, else one of the nine places, codes 11 to 33: the row digit
+// then the column digit; a code between names no place and centres the tag), the circuits per breaker,
 // the least breaker and the spare above the load (a fraction, up to ten times the load).
 constexpr ParameterLimit kPipingFamilyType[] = {
     EntryLimit("FluidIndex"),
@@ -114,7 +115,7 @@ constexpr ParameterLimit kPipingFamilyType[] = {
 constexpr ParameterLimit kElectricalFamilyType[] = {
     ChoiceLimit("CircuitType", 3),
     {"MaxComponents", -1, kLargestWhole, ""},
-    {"TagAlignment", -1, 8, ""},
+    {"TagAlignment", -1, 33, ""},
     {"MaxCircuitsPerCircuitBreaker", 1, kLargestWhole, ""},
     {"MinCircuitBreakerSize", 0, FieldLimits::kBreakerCurrent.greatest, ""},
     {"CircuitBreakerSpareFactor", 0, 10, ""},
