@@ -211,8 +211,9 @@ TEST_F(HydraulicCalculation, TheLastMethodListedUnderTheIdentifierIsUsed) {
 // Results the formulas leave undefined are written as 0, and every result stays a number: a pipe whose
 // family type names a fluid that does not exist keeps the velocity of its flow over its section; a duct
 // of a material that does not exist has no section at all; a rectangular pipe (a pipe's height is the
-// first size flagged for heights) filled to 0 has a section but no hydraulic diameter. A family type that
-// does not exist names no method, so nothing but 0 is written.
+// first size flagged for heights) that carries no flow keeps its section and hydraulic diameter, and
+// nothing the flow gives is left undefined. A family type that does not exist names no method, so nothing
+// but 0 is written.
 TEST_F(HydraulicCalculation, UndefinedResultsAreWrittenAsZero) {
     struct Case {
         const char* name;
@@ -223,8 +224,8 @@ TEST_F(HydraulicCalculation, UndefinedResultsAreWrittenAsZero) {
     const int32_t pipeType = AddFamilyType(MEP::kPiping, 0, "DRY", kHaaland);
     SetPipingSettings(pipeType, 999, -1, 1.0);
     const int32_t ductType = AddFamilyType(MEP::kDucting, 1, "SUP", kAltshulTsal);
-    const int32_t emptyType = AddFamilyType(MEP::kPiping, 0, "EMPTY", kHaaland);
-    SetPipingSettings(emptyType, kWater, Water(20).id, 0);
+    const int32_t stillType = AddFamilyType(MEP::kPiping, 0, "STILL", kHaaland);
+    SetPipingSettings(stillType, kWater, Water(20).id, 1.0);
     const double copper20 = 3.141592653589793 * 20 * 20 / 4;
     const Case cases[] = {
         {"pipe without fluid", MEP::kPiping, CopperPipe(OfFamilyType(0, pipeType)), 2e5 / copper20},
@@ -250,23 +251,23 @@ TEST_F(HydraulicCalculation, UndefinedResultsAreWrittenAsZero) {
              {"ReynoldsNumber", "FrictionFactor", "PressureDrop", "FrictionLoss", "FlowState"})
             EXPECT_EQ(Real(object, zero), 0) << zero;
     }
-    const auto emptyPipe = Wrapper(Create(MEP::kPiping, MEP::kSegment, {{0, 0, 0}, {1000, 0, 0}},
+    const auto stillPipe = Wrapper(Create(MEP::kPiping, MEP::kSegment, {{0, 0, 0}, {1000, 0, 0}},
                                           {{"Material", "Square"},
                                            {"Shape", "1"},
                                            {"Width", "100"},
                                            {"Family", "0"},
-                                           {"FamilyType", std::to_string(emptyType)},
-                                           {"__Flow", "200000"}}),
+                                           {"FamilyType", std::to_string(stillType)},
+                                           {"__Flow", "0"}}),
                                    {OneSizeMaterial("Square", "100", 100, 80, 10)});
-    ASSERT_TRUE(emptyPipe);
-    emptyPipe->Calculate();
-    const MEPSizing& empty = emptyPipe->GetResults();
-    EXPECT_EQ(empty.section, 6400);
-    EXPECT_EQ(empty.hydraulicDiameter, 0);
-    for (double zero : {empty.velocity, empty.reynoldsNumber, empty.frictionFactor, empty.pressureDrop,
-                        empty.frictionLoss, empty.relativeRoughness, empty.velocityPressure})
+    ASSERT_TRUE(stillPipe);
+    stillPipe->Calculate();
+    const MEPSizing& still = stillPipe->GetResults();
+    EXPECT_EQ(still.section, 6400);
+    EXPECT_EQ(still.hydraulicDiameter, 80);
+    for (double zero : {still.velocity, still.reynoldsNumber, still.frictionFactor, still.pressureDrop,
+                        still.frictionLoss, still.relativeRoughness, still.velocityPressure})
         EXPECT_EQ(zero, 0);
-    EXPECT_EQ(empty.flowState, MEP::kFlowStateUnknown);
+    EXPECT_EQ(still.flowState, MEP::kFlowStateUnknown);
 
     const MCObjectHandle unknownType =
         Create(MEP::kPiping, MEP::kSegment, {{0, 0, 0}, {1000, 0, 0}},
