@@ -139,10 +139,10 @@ TEST_F(VoidSettingsDialog, ALengthBelowZeroIsRefusedNamingTheFieldAndNothingIsSt
         const char* typed;
         const char* advice;
     } cases[] = {
-        {12, "-50", "Around rectangular, Mechanical: from 0 to 1e+100"},
-        {25, "-0.5", "Around circular, Other: from 0 to 1e+100"},
-        {SettingsDialog::kCircMaxDiam, "-5", "Maximum circular diameter: from 0 to 1e+100"},
-        {SettingsDialog::kRoundingStep, "-1", "Rounding step: from 0 to 1e+100"},
+        {12, "-50", "Around rectangular, Mechanical: from 0 to 1000000"},
+        {25, "-0.5", "Around circular, Other: from 0 to 1000000"},
+        {SettingsDialog::kCircMaxDiam, "-5", "Maximum circular diameter: from 0 to 1000000"},
+        {SettingsDialog::kRoundingStep, "-1", "Rounding step: from 0 to 1000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
