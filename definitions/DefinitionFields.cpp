@@ -4,8 +4,6 @@
 #include "frame/UndoSupport.h"
 #include "host/VWRecordFormatObj.h"
 
-#include <string>
-
 namespace VWFC::Definitions::DefinitionFields {
 
 namespace {
@@ -46,23 +44,41 @@ double RealAt(const VWObjects::VWRecordFormatObj& format, int16_t index, double 
     return Exists(format, index) ? format.GetParamReal(index) : fallback;
 }
 
-double RealWithinLimitAt(VWObjects::VWRecordFormatObj& format, int16_t index, double fallback,
-                         const char* suffix) {
+namespace {
+
+// The number of the field within its row, written back when it was taken within it: as a whole number into a
+// field of whole numbers.
+double WithinLimitAt(VWObjects::VWRecordFormatObj& format, int16_t index, double fallback, const char* suffix,
+                     bool whole) {
     if (!Exists(format, index))
         return fallback;
     const TXString record = format.GetFormatName();
-    const std::string recordName = record.GetStdString();
     const VWFC::PluginSupport::ParameterLimit* limit =
-        VWFC::PluginSupport::RecordFieldLimit(recordName, suffix);
-    double value = 0;
+        VWFC::PluginSupport::RecordFieldLimit(record.GetStdString(), suffix);
     if (!limit)
-        return format.GetParamReal(index);
+        return whole ? format.GetParamLong(index) : format.GetParamReal(index);
+    double value = 0;
     if (!VWFC::PluginSupport::TakeFieldWithinLimit(record, format.GetParamName(index), *limit,
                                                    format.GetParamString(index), value, fallback))
         return value;
     CUndoSupport().AddBothSwapObject(format);
-    format.SetParamReal(index, value);
+    if (whole)
+        format.SetParamLong(index, int32_t(value));
+    else
+        format.SetParamReal(index, value);
     return value;
+}
+
+} // namespace
+
+double RealWithinLimitAt(VWObjects::VWRecordFormatObj& format, int16_t index, double fallback,
+                         const char* suffix) {
+    return WithinLimitAt(format, index, fallback, suffix, false);
+}
+
+int32_t LongWithinLimitAt(VWObjects::VWRecordFormatObj& format, int16_t index, int32_t fallback,
+                          const char* suffix) {
+    return int32_t(WithinLimitAt(format, index, fallback, suffix, true));
 }
 
 } // namespace VWFC::Definitions::DefinitionFields

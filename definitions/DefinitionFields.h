@@ -33,9 +33,11 @@ double RealAt(const VWObjects::VWRecordFormatObj& format, int16_t index, double 
 // The number of the field at the index within its row of the format's limits (RecordFieldLimits), the row
 // named by the suffix of the entry's field ("_ROUGHNESS"): a number outside it, written by a foreign drawing
 // or a script, is written back as the nearest limit and reported, inside the undo event open; a text that is
-// no number reads as the fallback.
+// no number reads as the fallback. LongWithinLimitAt reads and writes back a whole number so.
 double RealWithinLimitAt(VWObjects::VWRecordFormatObj& format, int16_t index, double fallback,
                          const char* suffix);
+int32_t LongWithinLimitAt(VWObjects::VWRecordFormatObj& format, int16_t index, int32_t fallback,
+                          const char* suffix);
 
 // An entry is listed when it has an id and a name.
 inline bool IsListed(int32_t id, const TXString& name) {

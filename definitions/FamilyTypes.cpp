@@ -148,15 +148,16 @@ std::vector<sFamilyType> TypesInUse(std::vector<sFamilyType> types) {
     return types;
 }
 
-std::vector<sFamilyType> ReadTypes(const VWRecordFormatObj& format) {
+// A class or family outside its limits is the one change a read makes: it is written back within them.
+std::vector<sFamilyType> ReadTypes(VWRecordFormatObj format) {
     std::vector<sFamilyType> types;
     for (int16_t first = 0; first < format.GetParamCount(); first += kFamilyTypeGroupSize) {
         sFamilyType& type = types.emplace_back();
         type.id = format.GetParamName(first).atoi();
         type.name = format.GetParamString(first);
         type.abbreviation = format.GetParamString(int16_t(first + 1));
-        type.classIndex = DefinitionFields::LongAt(format, int16_t(first + 2), -1);
-        type.family = DefinitionFields::LongAt(format, int16_t(first + 3), -1);
+        type.classIndex = DefinitionFields::LongWithinLimitAt(format, int16_t(first + 2), -1, "_ClassIndex");
+        type.family = DefinitionFields::LongWithinLimitAt(format, int16_t(first + 3), -1, "_CAT");
         type.calculationMethod = format.GetParamString(int16_t(first + 4));
     }
     return types;

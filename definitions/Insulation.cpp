@@ -32,11 +32,13 @@ MCObjectHandle Insulation::GetCreateRF_Insulation(const MEP::eDiscipline& discip
 
 std::vector<sInsulation> Insulation::Get(const MEP::eDiscipline& discipline) {
     // Reading makes no store (showing a pane must not change the drawing): a document without one lists none.
-    const VWRecordFormatObj format(Utility::ExistingFormat(StoreName(discipline)));
+    // A class outside its limits is the one change a read makes: it is written back within them.
+    VWRecordFormatObj format(Utility::ExistingFormat(StoreName(discipline)));
     std::vector<sInsulation> listed;
     for (int16_t k = 0; k < format.GetParamCount(); k += kInsulationGroupSize) {
-        const sInsulation insulation{format.GetParamName(k).atoi(), format.GetParamString(k),
-                                     DefinitionFields::LongAt(format, int16_t(k + 1), -1)};
+        const sInsulation insulation{
+            format.GetParamName(k).atoi(), format.GetParamString(k),
+            DefinitionFields::LongWithinLimitAt(format, int16_t(k + 1), -1, "_CLASS")};
         if (DefinitionFields::IsListed(insulation.id, insulation.name))
             listed.push_back(insulation);
     }

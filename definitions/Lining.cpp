@@ -32,12 +32,12 @@ MCObjectHandle Lining::GetCreateRF_Lining(const MEP::eDiscipline& discipline) {
 
 std::vector<sLining> Lining::GetLinings(const MEP::eDiscipline& discipline) {
     // Reading makes no store (showing a pane must not change the drawing): a document without one lists none.
-    // A roughness outside its limits is the one change a read makes: it is written back within them.
+    // A roughness or class outside its limits is the one change a read makes: it is written back within them.
     VWRecordFormatObj format(Utility::ExistingFormat(StoreName(discipline)));
     std::vector<sLining> listed;
     for (int16_t k = 0; k < format.GetParamCount(); k += kLiningGroupSize) {
         const sLining lining{format.GetParamName(k).atoi(), format.GetParamString(k),
-                             DefinitionFields::LongAt(format, int16_t(k + 1), -1),
+                             DefinitionFields::LongWithinLimitAt(format, int16_t(k + 1), -1, "_CLASS"),
                              DefinitionFields::RealWithinLimitAt(format, int16_t(k + 2), 0.0, "_ROUGHNESS")};
         if (DefinitionFields::IsListed(lining.id, lining.name))
             listed.push_back(lining);

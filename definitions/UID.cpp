@@ -1,5 +1,6 @@
 #include "definitions/UID.h"
 
+#include "definitions/DefinitionFields.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWParametricObj.h"
@@ -26,7 +27,7 @@ int32_t UID::Get(TXString name) {
     VWRecordFormatObj format(GetCreateRF_UID(name));
     if (!format.GetThisObject())
         return -1;
-    const int32_t next = format.GetParamLong(int16_t{0}) + 1;
+    const int32_t next = DefinitionFields::LongWithinLimitAt(format, int16_t{0}, 0, "UIDCounter") + 1;
     format.SetParamLong(int16_t{0}, next);
     return next;
 }

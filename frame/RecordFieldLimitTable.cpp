@@ -91,6 +91,13 @@ constexpr ParameterLimit kInsulations[] = {EntryLimit("_CLASS")};
 
 constexpr ParameterLimit kCustomLevels[] = {kLevelOffset};
 
+// The last number a counter handed out to an object: none or more, and below the greatest whole number, so
+// that the next one is a whole number too.
+constexpr ParameterLimit kCounters[] = {{"UIDCounter", 0, kLargestWhole - 1, ""}};
+
+// A family type's class and family, each the id of its entry; a type of family -1 is not in use.
+constexpr ParameterLimit kFamilyTypes[] = {EntryLimit("_ClassIndex"), EntryLimit("_CAT")};
+
 constexpr ParameterLimit kInsulationRanges[] = {EntryLimit("Material"), kRangeFrom, kRangeThickness};
 
 // The clearances by kind of void, then the limits that size voids.
@@ -130,6 +137,11 @@ constexpr RecordLimits kRecords[] = {
     {"Ducting_Insulation", kInsulations},
     {"Piping_Insulation", kInsulations},
     {"CustomLevels", kCustomLevels},
+    {"MEP_UID", kCounters},
+    {"VoidCounter", kCounters},
+    {"FamilyTypes_Piping", kFamilyTypes},
+    {"FamilyTypes_Ducting", kFamilyTypes},
+    {"FamilyTypes_Electrical", kFamilyTypes},
     {"InsulationRanges", kInsulationRanges},
     {"VoidSettings", kVoidSettings},
     {"FTSettings_Piping", kPipingFamilyType},

@@ -8,10 +8,14 @@
 #include "definitions/CustomLevel.h"
 #include "definitions/FamilyTypeSettings.h"
 #include "definitions/FamilyTypes.h"
+#include "definitions/Fluids.h"
 #include "definitions/GlobalSettings.h"
 #include "definitions/Insulation.h"
 #include "definitions/InsulationRange.h"
 #include "definitions/Lining.h"
+#include "definitions/RecordFormats.h"
+#include "definitions/Systems.h"
+#include "definitions/UID.h"
 #include "host/FieldStyles.h"
 #include "host/VWRecordFormatObj.h"
 #include "support/HostFixture.h"
@@ -20,6 +24,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,6 +76,11 @@ protected:
         }
         sReferenceLevel level{-1, "Ceiling", 2600};
         CustomLevel::Add(level);
+        FamilyTypes::GetCreateRF_PipingFamilyTypes();
+        FamilyTypes::GetCreateRF_DuctingFamilyTypes();
+        FamilyTypes::GetCreateRF_ElectricalFamilyTypes();
+        UID::GetCreateRF_UID("MEP_UID");
+        UID::GetCreateRF_UID("VoidCounter");
         return {{"DuctSettings", "DuctSettings"},
                 {"PipingSettings", "PipingSettings"},
                 {"ElectricalSettings", "ElectricalSettings"},
@@ -80,7 +90,12 @@ protected:
                 {"Piping_Lining", "Piping_Lining"},
                 {"Ducting_Insulation", "Ducting_Insulation"},
                 {"Piping_Insulation", "Piping_Insulation"},
-                {"CustomLevels", "CustomLevels"}};
+                {"CustomLevels", "CustomLevels"},
+                {"FamilyTypes_Piping", "FamilyTypes_Piping"},
+                {"FamilyTypes_Ducting", "FamilyTypes_Ducting"},
+                {"FamilyTypes_Electrical", "FamilyTypes_Electrical"},
+                {"MEP_UID", "MEP_UID"},
+                {"VoidCounter", "VoidCounter"}};
     }
 
     // Each settings object read once more, as every operation that needs a setting reads them.
@@ -113,6 +128,70 @@ TEST_F(RecordFieldLimits, EveryNumberOfEveryRecordTheModuleMakesHasARowAndEveryR
     EXPECT_EQ(VWFC::PluginSupport::LimitsOfRecord("InsulationRanges").size(), 3u);
 }
 
+// The name a format's rows are listed under: its own, or for a family type's settings ("FTSettings_Piping_4")
+// the name without the type's id.
+std::string ListedAs(const std::string& format) {
+    if (!VWFC::PluginSupport::LimitsOfRecord(format).empty())
+        return format;
+    const size_t stem = format.find_last_not_of("0123456789");
+    return stem != std::string::npos && stem + 1 < format.size() && format[stem] == '_'
+               ? format.substr(0, stem)
+               : format;
+}
+
+// Once the module has made every record of its own, every number of every format the drawing holds has a row,
+// but for the object types' formats (whose parameters have rows of their own) and those named here with the
+// reason their numbers need none: a format made on the way, or a field added to one, without a row fails.
+TEST_F(RecordFieldLimits, EveryNumberOfEveryFormatTheDrawingHoldsHasARow) {
+    MakeEveryRecord();
+    Fluids::GetCreateRF_Fluids();
+    Fluids::GetCreateRF_FluidData();
+    for (const MEP::eDiscipline discipline : {MEP::kPiping, MEP::kDucting, MEP::kElectrical}) {
+        Systems::GetCreateRF_Systems(discipline);
+        Systems::GetCreateRF_SystemSettings(discipline, 1);
+    }
+    RecordFormats::GetCreateRF_Zeruzid();
+    RecordFormats::GetCreateRF_PathManager();
+    RecordFormats::GetCreateRF_MEPLabel_Fields();
+    RecordFormats::GetCreateRF_SymbolObjectLabel();
+    RecordFormats::GetCreateRF_OrganisationObjects();
+    RecordFormats::GetCreateRF_SymbolObjectFields();
+    RecordFormats::GetCreateRF_DuctGroupElements();
+    CVoidSettings::Set(CVoidSettings::Get(nullptr), nullptr);
+    InsulationRange::Save(MEP::kPiping, {{0, 20, 1}}, false);
+    const std::set<std::string> numbersOfTheirOwn{
+        // The fluids' rows: their temperatures, viscosities and densities are read within the fluid rows'
+        // limits by the fluids' own reader, as the fluid table file's rows are.
+        "Piping_FluidsData",
+        // The version of the drawing's formats, written by the module alone at each open.
+        "Zeruzid",
+        // The organisation dialog's traversal and descent as last chosen: a number its pull-downs do not
+        // list is read as their default.
+        "OrganisationObjects",
+        // The fields a user fills in on each symbol object: any number is the user's own, which the module
+        // only shows in the pane and copies into the label.
+        "SymbolObject_Fields",
+        // The symbol object's number as its label shows it, written at each regeneration from the object's
+        // own, whose parameter has its row.
+        "SymbolObject_Label",
+    };
+    std::vector<std::string> withoutRow;
+    for (HostObject* definition : Standin::Document::Members(app.Doc().Header())) {
+        const std::string name = definition->name.GetStdString();
+        if (definition->kind != ObjectKinds::RecordFormat || definition->format.parametric ||
+            numbersOfTheirOwn.contains(name))
+            continue;
+        const VWRecordFormatObj format{definition};
+        for (int16_t index = 0; index < format.GetParamCount(); ++index) {
+            const std::string field = format.GetParamName(index).GetStdString();
+            if (FieldStyle::IsNumeric(format.GetParamStyle(index)) &&
+                RecordFieldLimit(ListedAs(name), RowName(field)) == nullptr)
+                withoutRow.push_back(name + ": " + field);
+        }
+    }
+    EXPECT_THAT(withoutRow, ::testing::IsEmpty());
+}
+
 // Below the least and above the greatest of every row of the discipline settings, and a text that is no
 // number in every real field, as a foreign drawing or a script writes the field: the settings read a
 // number within the row, the record holds it, and the user is told once.
@@ -139,6 +218,54 @@ TEST_F(RecordFieldLimits, ANumberOutsideItsRowInASettingsRecordIsReadWithinItSto
                                                              limit.name)));
                 app.ClearAlerts();
                 ReadEverySettings();
+                EXPECT_THAT(ReadingsReported(app), ::testing::IsEmpty()) << "told again";
+            }
+        }
+    }
+}
+
+// Below the least of every row of the definitions' records, and above the greatest of a row of real numbers,
+// as a foreign drawing or a script writes the field of an entry: the definitions read a number within the
+// row, the record holds it, and the user is told once, naming the record and the field.
+TEST_F(RecordFieldLimits, ANumberOutsideItsRowInADefinitionIsReadWithinItStoredAndReportedOnce) {
+    MakeEveryRecord();
+    const struct {
+        const char* format;
+        std::function<void()> read;
+    } definitions[] = {
+        {"Ducting_Lining", [] { Lining::GetLinings(MEP::kDucting); }},
+        {"Piping_Lining", [] { Lining::GetLinings(MEP::kPiping); }},
+        {"Ducting_Insulation", [] { Insulation::Get(MEP::kDucting); }},
+        {"Piping_Insulation", [] { Insulation::Get(MEP::kPiping); }},
+        {"CustomLevels", [] { CustomLevel::Get(); }},
+        {"FamilyTypes_Piping", [] { FamilyTypes::Get(MEP::kPiping); }},
+        {"FamilyTypes_Ducting", [] { FamilyTypes::Get(MEP::kDucting); }},
+        {"FamilyTypes_Electrical", [] { FamilyTypes::Get(MEP::kElectrical); }},
+    };
+    for (const auto& definition : definitions) {
+        VWRecordFormatObj format{TXString(definition.format)};
+        ASSERT_NE(format.GetThisObject(), nullptr) << definition.format;
+        for (int16_t index = 0; index < format.GetParamCount(); ++index) {
+            const std::string field = format.GetParamName(index).GetStdString();
+            const ParameterLimit* limit = RecordFieldLimit(definition.format, RowName(field));
+            if (!limit)
+                continue;
+            const bool whole = format.GetParamStyle(index) == FieldStyle::kInteger;
+            std::vector<std::string> outside{whole ? std::to_string(int64_t(limit->least) - 1)
+                                                   : std::to_string(limit->least - 1)};
+            if (!whole)
+                outside.push_back("1e308");
+            for (const std::string& stored : outside) {
+                SCOPED_TRACE(std::string(definition.format) + " " + field + " = \"" + stored + "\"");
+                ASSERT_TRUE(format.SetParamString(index, TXString(stored)));
+                app.ClearAlerts();
+                definition.read();
+                const double held = format.GetParamReal(index);
+                EXPECT_TRUE(VWFC::PluginSupport::IsWithin(held, *limit)) << held;
+                EXPECT_THAT(ReadingsReported(app),
+                            ElementsAre(::testing::HasSubstr(std::string(definition.format) + ": " + field)));
+                app.ClearAlerts();
+                definition.read();
                 EXPECT_THAT(ReadingsReported(app), ::testing::IsEmpty()) << "told again";
             }
         }

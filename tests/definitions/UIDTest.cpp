@@ -3,8 +3,10 @@
 
 #include "definitions/UID.h"
 #include "host/VWParametricObj.h"
+#include "host/VWRecordFormatObj.h"
 #include "support/FieldList.h"
 #include "support/HostFixture.h"
+#include "support/LimitAlerts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +62,22 @@ TEST_F(UIDTest, AParameterAlreadyNumberedIsKept) {
     pump.SetParamLong("UID", 17);
     EXPECT_EQ(UID::Provide(&pump, "MEP_UID", "UID"), 17);
     EXPECT_EQ(app.Doc().Find("MEP_UID"), nullptr) << "no number was asked for";
+}
+
+// A counter a script or a foreign drawing set below none, or to the greatest whole number, past which the
+// next number overflowed: the counter is read within its row and told once, so that the next number is a
+// whole number from 1 on.
+TEST_F(UIDTest, ACounterOutsideItsRowIsReadWithinItAndTold) {
+    for (const auto& [stored, next] : {std::pair{"-5", 1}, std::pair{"2147483647", 2147483647}}) {
+        SCOPED_TRACE(stored);
+        Number("MEP_UID");
+        VWFC::VWObjects::VWRecordFormatObj counter("MEP_UID");
+        ASSERT_TRUE(counter.SetParamString(int16_t{0}, stored));
+        app.ClearAlerts();
+        EXPECT_EQ(Number("MEP_UID"), next);
+        EXPECT_THAT(ReadingsReported(app),
+                    ::testing::ElementsAre(::testing::HasSubstr("MEP_UID: UIDCounter")));
+    }
 }
 
 TEST_F(UIDTest, BadInputAnswersMinusOneAndChangesNothing) {

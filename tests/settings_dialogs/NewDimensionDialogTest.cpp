@@ -172,20 +172,35 @@ TEST_F(NewDimensionDialog, OKChecksNominalThenOuterThenWallAndStaysOpenOnTheFirs
     }
 }
 
-// An outer size larger than the largest run, up to the largest number, is refused where it is typed, naming
-// the field and its limits: the material's file could not hold its wall.
+// An outer size larger than the largest run, up to the largest number, is refused at OK, naming the field and
+// its limits, whether the user typed it or the editor was opened with it: the material's file could not
+// hold its wall. The editor stays open, and Cancel hands back the size it was given.
 TEST_F(NewDimensionDialog, AnOuterSizeLargerThanTheLargestRunIsRefused) {
-    for (const double outer : {10001.0, 1e308}) {
-        SCOPED_TRACE(outer);
+    const struct {
+        const char* name;
+        sMEPSize start;
+        const char* typed; // none: the size as given
+    } cases[] = {
+        {"given just above the largest run", NamedSize(10001, 9997, 2), nullptr},
+        {"given as the largest number", NamedSize(1e308, 1e308, 2), nullptr},
+        {"typed just above the largest run", NamedSize(60, 56, 2), "10001"},
+        {"typed as the largest number", NamedSize(60, 56, 2), "1e308"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         app.ClearAlerts();
         SizeEditor editor;
-        const int16_t result = Run(editor, NamedSize(outer, outer - 4, 2), [&](DialogUser& user) {
+        const int16_t result = Run(editor, c.start, [&](DialogUser& user) {
+            if (c.typed)
+                EXPECT_TRUE(user.SetValue(SizeEditor::kOuterField, c.typed));
             EXPECT_FALSE(user.OK());
+            EXPECT_TRUE(user.IsOpen());
             EXPECT_TRUE(user.Cancel());
         });
         EXPECT_EQ(result, kDialogResult_Cancel);
         EXPECT_THAT(RefusalsShown(app),
                     ::testing::ElementsAre(::testing::EndsWith(": above 0 mm, at most 10000 mm")));
+        ExpectSameSize(editor.GetDimension(), c.start);
     }
 }
 
