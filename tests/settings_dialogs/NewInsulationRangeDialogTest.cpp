@@ -4,6 +4,7 @@
 #include "host/TXResStr.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewInsulationRange.h"
 #include "support/DialogFixture.h"
+#include "support/LimitAlerts.h"
 
 namespace {
 
@@ -81,6 +82,37 @@ TEST_F(NewInsulationRangeDialog, OKNeedsAThicknessAbove0) {
     });
     EXPECT_EQ(editor.RunDialogLayout(""), kDialogResult_OK);
     EXPECT_EQ(editor.Get(), (sInsulationRange{0, 25, -1}));
+}
+
+// A start or thickness larger than the largest run, up to the largest number, is refused at OK, naming the
+// field and its limits in the document's unit; the editor stays open and nothing is handed back.
+TEST_F(NewInsulationRangeDialog, AStartOrThicknessLargerThanTheLargestRunIsRefused) {
+    const struct Case {
+        const char* name;
+        const char* start;
+        const char* thickness;
+    } cases[] = {
+        {"a thickness just above the largest run", "0", "10001"},
+        {"a thickness of the largest number", "0", "1e308"},
+        {"a start of the largest number", "1e308", "20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.ClearAlerts();
+        RangeEditor editor({}, {});
+        const sInsulationRange opened = editor.Get();
+        app.Dialogs().RespondTo("NewInsulationRange", [&](DialogUser& user) {
+            EXPECT_TRUE(user.SetValue(RangeEditor::kStartField, c.start));
+            EXPECT_TRUE(user.SetValue(RangeEditor::kThicknessField, c.thickness));
+            EXPECT_FALSE(user.OK());
+            EXPECT_TRUE(user.IsOpen());
+            user.Cancel();
+        });
+        EXPECT_EQ(editor.RunDialogLayout(""), kDialogResult_Cancel);
+        EXPECT_THAT(RefusalsShown(app),
+                    ::testing::ElementsAre(::testing::EndsWith(": from 0 mm to 10000 mm")));
+        EXPECT_EQ(editor.Get(), opened);
+    }
 }
 
 // A range of material -1 is new whatever it holds; a stored one shows its values. Cancel leaves the range
