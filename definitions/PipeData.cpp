@@ -83,6 +83,7 @@ PipeData::PipeData(const TXString& folder, MEP::eDiscipline discipline)
 std::vector<sMEPMaterial> PipeData::Import() {
     std::vector<sMEPMaterial> materials{Placeholder()};
     fLoaded.clear();
+    fUnread.clear();
     TXStringArray folderNames;
     TXStringArray fileNames;
     if (!Explorer::GetFolderContent(Folder::kSpecifier, Folder::kUserFolder, fFolder, false, folderNames,
@@ -104,6 +105,7 @@ std::vector<sMEPMaterial> PipeData::Import() {
             MaterialFile::Read(name, lines, fDiscipline, &faultyLine, &repeatedLines, &reason);
         if (!material) {
             AlertUnrecognised(fileName, faultyLine, reason);
+            fUnread.push_back(fileName);
             continue;
         }
         if (!repeatedLines.empty())
@@ -115,11 +117,13 @@ std::vector<sMEPMaterial> PipeData::Import() {
 }
 
 bool PipeData::Write(const sMEPMaterial& material) {
-    if (!IsFileName(material.name) || !MaterialFile::Fits(material))
+    const TXString fileName = material.name + Folder::kTableExtension;
+    if (!IsFileName(material.name) || !MaterialFile::Fits(material) ||
+        std::ranges::any_of(fUnread, [&](const TXString& unread) { return unread.EqualNoCase(fileName); }))
         return false;
     if (Explorer::SetFileContent(Folder::kSpecifier, Folder::kUserFolder, fFolder, kTemporaryName,
                                  MaterialFile::Write(material)) &&
-        RenameFile(fFolder, kTemporaryName, material.name + Folder::kTableExtension))
+        RenameFile(fFolder, kTemporaryName, fileName))
         return true;
     DeleteFile(fFolder, kTemporaryName);
     return false;

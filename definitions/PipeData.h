@@ -31,7 +31,8 @@ public:
     };
     // Writes one file per material except "---", each whole under a temporary name that then replaces the
     // material's file. A material whose name cannot be a file's that the import finds again (IsFileName),
-    // that does not fit its file (MaterialFile::Fits) or whose file cannot be written is left out, its
+    // whose file the last Import could not read, that does not fit its file (MaterialFile::Fits) or whose
+    // file cannot be written is left out, its
     // file, if any, as it was; the others are written all the same. Only when every material was written
     // are the files of the materials that the last Import loaded and that are no longer in the list
     // deleted, so that nothing held before is lost. Any other file of the folder is left alone.
@@ -56,4 +57,7 @@ private:
     MEP::eDiscipline fDiscipline;
     // The materials that the last Import loaded or Export wrote, with their files.
     std::vector<LoadedFile> fLoaded;
+    // The files the last Import could not read: a material of the same name is not written over one, so
+    // that a file the user can still mend is never lost to a new material that took its name.
+    std::vector<TXString> fUnread;
 };

@@ -366,7 +366,7 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
               "1-6; "
               "`placeholder` or 8 draws a routing placeholder of the discipline instead"},
              {"name", "text", "none", "the component's name"},
-             {"layer", "text", "the active layer", "made when missing (in an undo event \"New Layer\" of its own), then active"},
+             {"layer", "text", "the active layer", "made when missing, then active"},
              {"familyType", "text", "none",
               "the name of one of the drawing's family types of the discipline"},
              {"flow", "[value, unit]", "none",

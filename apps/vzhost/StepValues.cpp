@@ -145,15 +145,18 @@ HostObject* LayerNamed(Standin::Document& document, const std::string& name) {
 }
 
 void UseLayer(Standin::Document& document, const std::string& name) {
-    // A layer the drawing lacks is made as the user makes one, in an undo event that takes it away again.
-    std::optional<Standin::HostUndoEvent> made;
-    if (!document.Find(TXString(name)))
-        made.emplace(document, "New Layer");
-    HostObject* layer = LayerNamed(document, name);
-    if (made)
-        document.RecordUndo(Standin::UndoRecordKind::AfterSwap, layer);
-    if (!document.SetActiveLayer(layer))
+    if (!document.SetActiveLayer(LayerNamed(document, name)))
         throw ScenarioError("layer: " + Quoted(name) + " cannot be the active layer");
+}
+
+void ChooseLayer(Standin::Document& document, const std::string& name) {
+    if (document.Find(TXString(name))) {
+        UseLayer(document, name);
+        return;
+    }
+    const Standin::HostUndoEvent event(document, "New Layer");
+    UseLayer(document, name);
+    document.RecordUndo(Standin::UndoRecordKind::AfterSwap, document.Find(TXString(name)));
 }
 
 std::string Parameter(const HostObject* object, const char* name) {

@@ -42,6 +42,9 @@ HostObject* HiddenFormat(Standin::Document& document, const std::string& name);
 
 // Makes the layer of that name the active one, creating it when the drawing has none of that name.
 void UseLayer(Standin::Document& document, const std::string& name);
+// As the user chooses the layer to draw on: one the drawing lacks is made in an undo event of its own,
+// "New Layer", which takes it away again.
+void ChooseLayer(Standin::Document& document, const std::string& name);
 
 // The objects at the top of the drawing's layers, in the drawing's order.
 std::vector<HostObject*> TopObjects(const Standin::Document& document);

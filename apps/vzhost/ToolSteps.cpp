@@ -152,7 +152,7 @@ bool DrawnInPlaceholderMaterial(const std::vector<HostObject*>& made) {
 Json ScenarioPlayer::UseTool(const Json& step) {
     const std::string name = Text(step, "tool");
     if (Has(step, "layer"))
-        UseLayer(fApp.Doc(), Text(step, "layer"));
+        ChooseLayer(fApp.Doc(), Text(step, "layer"));
     const size_t viewCenters = fApp.Requests().viewCenters.size();
     const bool chosen = fApp.Tools().IsActive() && fApp.Tools().ToolName() == TXString(name);
     if (!chosen && !fApp.ChooseTool(TXString(name)))

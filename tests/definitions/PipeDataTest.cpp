@@ -201,6 +201,23 @@ TEST_F(PipeDataTest, AMaterialItsFileCannotHoldWritesNothing) {
     EXPECT_THAT(Listing(), ElementsAre("Spiral.csv"));
 }
 
+// A file the import refused stays the user's to mend: a material given its name in the dialog is not
+// written over it, and the export says so.
+TEST_F(PipeDataTest, AMaterialNamedAsAnUnreadFileIsNotWrittenOverIt) {
+    Put("Broken.csv", kSevenFields);
+    std::vector<sMEPMaterial> materials = data.Import();
+    sMEPMaterial added;
+    added.name = "broken";
+    added.roughness = 0.15;
+    added.sizes = {Size("100", 100, 99, 0.5)};
+    materials.push_back(added);
+    const PipeData::ExportOutcome outcome = data.Export(materials);
+    EXPECT_FALSE(outcome);
+    EXPECT_THAT(outcome.notWritten, ElementsAre(TXString("broken")));
+    EXPECT_EQ(Get("Broken.csv"), kSevenFields);
+    EXPECT_THAT(Listing(), ElementsAre("Broken.csv"));
+}
+
 TEST_F(PipeDataTest, ExportedMaterialsImportEqual) {
     sMEPMaterial spiral{"Spiral duct", 0.15, {Size("100", 100, 99, 0.5), Size("315", 315, 313.8, 0.6)}};
     spiral.sizes[0].article = "";
