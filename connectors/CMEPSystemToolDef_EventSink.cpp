@@ -52,7 +52,7 @@ bool CMEPSystemToolDef_EventSink::DoSetUp(bool restore, bool withModeBar) {
     VCOMPtr<IMEPSystemSupport> service(IID_IMEPSystemSupport);
     if (service && !restore) {
         fActiveSystem = service->GetActiveSystem(fDiscipline);
-        fMembers = service->GetSystemEquipment(fDiscipline, fActiveSystem);
+        ReadMembers();
         fPanels = VWFC::VWObjects::VWPanelObj::GetPanels(fActiveSystem);
         SelectEquipment();
     }
@@ -164,13 +164,25 @@ void CMEPSystemToolDef_EventSink::SelectEquipment() {
     Utility::RefreshView();
 }
 
+void CMEPSystemToolDef_EventSink::ReadMembers() {
+    fMembersRead = gSDK->GetDrawingChangeCount();
+    VCOMPtr<IMEPSystemSupport> service(IID_IMEPSystemSupport);
+    fMembers =
+        service ? service->GetSystemEquipment(fDiscipline, fActiveSystem) : std::vector<MCObjectHandle>();
+}
+
+void CMEPSystemToolDef_EventSink::FollowMembers() {
+    if (gSDK->GetDrawingChangeCount() != fMembersRead)
+        ReadMembers();
+}
+
 void CMEPSystemToolDef_EventSink::SelectSystem() {
     VCOMPtr<IMEPSystemSupport> service(IID_IMEPSystemSupport);
     if (!service)
         return;
     if (service->SelectSystem(fDiscipline))
         fActiveSystem = service->GetActiveSystem(fDiscipline);
-    fMembers = service->GetSystemEquipment(fDiscipline, fActiveSystem);
+    ReadMembers();
     SelectEquipment();
     if (fDiscipline == MEP::kElectrical)
         fPanels = VWFC::VWObjects::VWPanelObj::GetPanels(fActiveSystem);

@@ -93,6 +93,11 @@ private:
     // After a change of the members or the panel of a power circuit on a panel, or its removal, the panels'
     // sums follow.
     void RecountPanels(const VWFC::Definitions::sSystem& circuit);
+    // Reads the members of the active system from its record.
+    void ReadMembers();
+    // Reads them again when the drawing changed since (an undo, a delete, another command), so that the tool
+    // never acts on or draws a member the record no longer lists.
+    void FollowMembers();
 
     std::vector<MEP::Electrical::sPanel> fPanels;
     MCObjectHandle fHoveredEquipment = nullptr;
@@ -100,6 +105,8 @@ private:
     VWFC::Definitions::sSystem fActiveSystem;
     CDrawColorManagement fColors;
     std::vector<MCObjectHandle> fMembers;
+    // The drawing's change count when the members were read from the system's record.
+    uint64_t fMembersRead = 0;
     SystemMembersPicture fPicture;
     MEP::eDiscipline fDiscipline;
 };

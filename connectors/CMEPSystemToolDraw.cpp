@@ -22,6 +22,7 @@ constexpr uint16_t kFrameColorIndex = 11;
 // of the list or of the drawing: what grows with the members is the lines drawn, which the host forgets at
 // the next redraw.
 void CMEPSystemToolDef_EventSink::Draw(IToolDrawProvider& provider) {
+    FollowMembers();
     if (fMembers.empty())
         return;
     fPicture.Follow(fMembers);

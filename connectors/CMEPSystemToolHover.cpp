@@ -117,6 +117,7 @@ TXString CMEPSystemToolDef_EventSink::GetCursorSpecifier() {
 void CMEPSystemToolDef_EventSink::PointAdded() {
     if (!fHoveredEquipment || GetToolPointsCount() != 1 || gSDK->GetObjectUnderCursor() != fHoveredEquipment)
         return;
+    FollowMembers();
     const uint64_t changesBefore = gSDK->GetDrawingChangeCount();
     bool joined = false;
     CUndoSupport undo(kUndoMethod, "Modify system equipment");
@@ -138,8 +139,12 @@ void CMEPSystemToolDef_EventSink::PointAdded() {
     SelectAsMember(fHoveredEquipment);
     gSDK->RefreshModeBar();
     undo.Close();
-    if (joined && fDiscipline != MEP::kElectrical)
+    // The join changed the record as it changed the list: the list stays current without a second reading.
+    if (joined && fDiscipline != MEP::kElectrical) {
         fPicture.Joined(fMembers, changesBefore);
+        if (fMembersRead == changesBefore)
+            fMembersRead = gSDK->GetDrawingChangeCount();
+    }
 }
 
 // The members stand selected alone since the tool was set up or the system chosen: a join or a removal

@@ -450,6 +450,13 @@ TEST_F(SystemToolTest, TheFrameAndLinesFollowEveryChangeOfTheMembersWhileTheTool
              Click(free);
              members.push_back(free);
          }},
+        {"a join undone",
+         [&](Handles&, MCObjectHandle free) {
+             Hover(free);
+             Click(free);
+             app.ToolMoveCursor(kCursorAway);
+             Doc().UndoLastEvent();
+         }},
         {"a member taken out",
          [&](Handles& members, MCObjectHandle) {
              ASSERT_TRUE(app.ToolModeEvent(kModeGroup, 1));
