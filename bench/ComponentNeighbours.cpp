@@ -5,9 +5,6 @@
 #include "LoadedHost.h"
 #include "PipeNetwork.h"
 #include "components/VWMEPComponentObj.h"
-#include "definitions/DefinitionsIdentifiers.h"
-#include "definitions/MEPMaterialSupport.h"
-#include "host/VCOMFunctions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,21 +15,11 @@ namespace {
 
 using VWFC::VWObjects::VWMEPComponentObj;
 
-std::unique_ptr<VWMEPComponentObj> Wrapper(MCObjectHandle object) {
-    MEP::eDiscipline discipline = MEP::kDisciplineNone;
-    MEP::eComponentType kind = MEP::kComponentNone;
-    std::unique_ptr<VWMEPComponentObj> wrapper(
-        VWMEPComponentObj::NEW_GetMEPComponentPointer(object, discipline, kind));
-    VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport> materials(Zeruzid::IID_IMEPMaterialSupport);
-    wrapper->SetMaterials(materials->GetMaterials(discipline));
-    return wrapper;
-}
-
 // The last run drawn: its neighbours come last among the candidates, so the search reads them all.
 void NeighboursOfOneComponent(benchmark::State& state) {
     LoadedHost host;
     const std::vector<MCObjectHandle> groups = DrawNetwork(host.app, int(state.range(0)));
-    const std::unique_ptr<VWMEPComponentObj> last = Wrapper(groups.back());
+    const std::unique_ptr<VWMEPComponentObj> last = VWMEPComponentObj::WithMaterials(groups.back());
     if (last->GetAdjacentComponents({}).size() != 1)
         state.SkipWithError("the last run does not meet the run before it");
     for (auto _ : state)

@@ -7,34 +7,17 @@
 #include "components/HydraulicInputs.h"
 #include "components/VWMEPElbowObj.h"
 #include "components/VWMEPJunctionObj.h"
-#include "definitions/DefinitionsIdentifiers.h"
-#include "definitions/MEPMaterialSupport.h"
 #include "frame/ParameterLimits.h"
 #include "host/CGenericParamProvider.h"
 #include "host/ISDK.h"
 #include "host/MathUtils.h"
 #include "host/TXResStr.h"
-#include "host/VCOMFunctions.h"
 
 #include <memory>
 
 namespace VWFC::VWObjects {
 
 namespace {
-
-// The component with its discipline's materials, its sizes worked out; none without the material service
-// or for an object that is no component.
-std::unique_ptr<VWMEPComponentObj> ComponentWithSizes(MCObjectHandle object) {
-    MEP::eDiscipline discipline = MEP::kDisciplineNone;
-    MEP::eComponentType type = MEP::kComponentNone;
-    std::unique_ptr<VWMEPComponentObj> component(
-        VWMEPComponentObj::NEW_GetMEPComponentPointer(object, discipline, type));
-    VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport> materials(Zeruzid::IID_IMEPMaterialSupport);
-    if (!component || !materials)
-        return nullptr;
-    component->SetMaterials(materials->GetMaterials(discipline));
-    return component;
-}
 
 // The radius refused for the fitting, as its pane would refuse it; none when it takes it.
 template <typename Fitting> bool RefuseRadius(Fitting& fitting, double radius, const char* label) {
@@ -58,7 +41,7 @@ template <typename Fitting> bool RefuseRadius(Fitting& fitting, double radius, c
 bool FollowRadiusParameter(MCObjectHandle object, const TXString& parameter, const TXString& former) {
     if (parameter != "Radius")
         return false;
-    const std::unique_ptr<VWMEPComponentObj> component = ComponentWithSizes(object);
+    const std::unique_ptr<VWMEPComponentObj> component = VWMEPComponentObj::WithMaterials(object);
     Tools::CGenericParamProvider params(object);
     const double radius = params.GetParamReal(parameter);
     bool refused = false;
@@ -74,7 +57,7 @@ bool FollowRadiusParameter(MCObjectHandle object, const TXString& parameter, con
 bool RefuseLiningFillingBore(MCObjectHandle object, const TXString& parameter, const TXString& former) {
     if (parameter != "LiningThickness")
         return false;
-    const std::unique_ptr<VWMEPComponentObj> component = ComponentWithSizes(object);
+    const std::unique_ptr<VWMEPComponentObj> component = VWMEPComponentObj::WithMaterials(object);
     if (!component)
         return false;
     sMEPDimension start;

@@ -5,11 +5,8 @@
 
 #include "components/VWMEPComponentObj.h"
 #include "components/VWMEPTransitionObj.h"
-#include "definitions/DefinitionsIdentifiers.h"
-#include "definitions/MEPMaterialSupport.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
-#include "host/VCOMFunctions.h"
 
 #include <memory>
 
@@ -30,16 +27,10 @@ void FollowSize(MCObjectHandle transition, int32_t spot, const sMEPDimension& si
 } // namespace
 
 void VWMEPComponentObj::DimensionChangeHandler(MCObjectHandle object) {
-    MEP::eDiscipline discipline = MEP::kDisciplineNone;
     MEP::eComponentType componentType = MEP::kComponentNone;
-    const std::unique_ptr<VWMEPComponentObj> component(
-        NEW_GetMEPComponentPointer(object, discipline, componentType));
+    const std::unique_ptr<VWMEPComponentObj> component = WithMaterials(object, &componentType);
     if (!component)
         return;
-    VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport> materials(Zeruzid::IID_IMEPMaterialSupport);
-    if (!materials)
-        return;
-    component->SetMaterials(materials->GetMaterials(discipline));
 
     const bool isTransition = componentType == MEP::kTransition;
     for (const sAdjacentComponent& neighbour : component->GetAdjacentComponents({})) {

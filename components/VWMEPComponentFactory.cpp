@@ -9,9 +9,12 @@
 #include "components/VWMEPSegmentGroupObj.h"
 #include "components/VWMEPSegmentObj.h"
 #include "components/VWMEPTransitionObj.h"
+#include "definitions/DefinitionsIdentifiers.h"
+#include "definitions/MEPMaterialSupport.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/SDKObjects.h"
+#include "host/VCOMFunctions.h"
 #include "host/VWParametricObj.h"
 #include "services/UtilityReset.h"
 
@@ -55,6 +58,20 @@ bool VWMEPComponentObj::IsOfKind(MCObjectHandle object, MEP::eComponentType kind
 bool VWMEPComponentObj::GetComponentType(MCObjectHandle object, MEP::eDiscipline& discipline,
                                          MEP::eComponentType& componentType) {
     return DisciplineObjectType(object, ComponentName, discipline, componentType);
+}
+
+std::unique_ptr<VWMEPComponentObj> VWMEPComponentObj::WithMaterials(MCObjectHandle object,
+                                                                    MEP::eComponentType* componentType) {
+    MEP::eDiscipline discipline = MEP::kDisciplineNone;
+    MEP::eComponentType type = MEP::kComponentNone;
+    std::unique_ptr<VWMEPComponentObj> component(NEW_GetMEPComponentPointer(object, discipline, type));
+    VCOMPtr<VazavaZerev::Objects::IMEPMaterialSupport> materials(Zeruzid::IID_IMEPMaterialSupport);
+    if (!component || !materials)
+        return nullptr;
+    component->SetMaterials(materials->GetMaterials(discipline));
+    if (componentType)
+        *componentType = type;
+    return component;
 }
 
 VWMEPComponentObj* VWMEPComponentObj::NEW_GetMEPComponentPointer(MCObjectHandle object,

@@ -33,6 +33,10 @@ public:
     // becomes 1, in the caller's variable too.
     static VWMEPComponentObj* NEW_GetMEPComponentPointer(MCObjectHandle object, MEP::eDiscipline& discipline,
                                                          MEP::eComponentType& componentType);
+    // The wrapper with its discipline's materials, its sizes worked out; null for anything else or without
+    // the material service. The component's kind goes into `componentType` when given.
+    static std::unique_ptr<VWMEPComponentObj> WithMaterials(MCObjectHandle object,
+                                                            MEP::eComponentType* componentType = nullptr);
     // A component object of the discipline on the path (which becomes the object's path), with the
     // settings applied, turned by `rotation` degrees about its first path segment, and reset. Null without a
     // path or for a discipline without component type.
