@@ -269,18 +269,23 @@ void CMEPSystemToolDef_EventSink::AssignPanel(size_t item, size_t previousItem) 
         return;
     }
     const int32_t panelId = item == 0 ? -1 : fPanels[item - 1].panelId;
+    // The circuit as stored: an undo or another command may have moved it since the tool read it.
+    VWFC::Definitions::sSystem circuit = fActiveSystem;
+    VWFC::Definitions::Systems::Get(fDiscipline, uint32_t(fActiveSystem.id), circuit);
     CUndoSupport undo(kUndoMethod, "Assign panel");
-    if (panels->AssignCircuitToPanel(fActiveSystem, panelId) != IElectricalSystemSupport::kDone) {
+    if (panels->AssignCircuitToPanel(circuit, panelId) != IElectricalSystemSupport::kDone) {
         undo.SetState(false);
         SetModeGroupValue(HostGroup(kGroupPanel), previousItem);
         return;
     }
-    // Taken off its panel, the circuit leaves that panel's sums.
-    const VWFC::Definitions::sSystem left = fActiveSystem;
+    const int32_t leftPanel = circuit.panelId;
+    fActiveSystem = circuit;
     fActiveSystem.panelId = panelId;
     if (VCOMPtr<IMEPSystemSupport> systems(IID_IMEPSystemSupport); systems)
         systems->SetActiveSystem(fDiscipline, fActiveSystem);
-    RecountPanels(panelId == -1 ? left : fActiveSystem);
+    // The circuit's loads leave the sums of the panel it was on and join those of its new panel.
+    if (fDiscipline == MEP::kElectrical)
+        VWFC::VWObjects::PanelLoadsBatch::MoveCircuit(fActiveSystem, leftPanel, panelId);
 }
 
 // A power circuit's loads reach its panel, and through the panel's own connector the panels feeding it: all

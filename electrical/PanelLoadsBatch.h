@@ -6,7 +6,10 @@
 // nest; a batch is opened and closed inside the step's undo event, which records the connectors the
 // calculation writes.
 
+#include "definitions/Systems.h"
 #include "services/NestedBatch.h"
+
+#include <cstdint>
 
 namespace VWFC::VWObjects {
 
@@ -15,6 +18,9 @@ class PanelLoadsBatch : public VWFC::PluginSupport::NestedBatch<PanelLoadsBatch,
 public:
     // Computes the loads of every power panel now, or, while a batch is open, once when it closes.
     static void CalculatePanels();
+    // Moves a power circuit's loads from one panel to another now (VWPanelObj::MoveCircuitLoads), or, while
+    // a batch is open, leaves them to the calculation when it closes.
+    static void MoveCircuit(const VWFC::Definitions::sSystem& circuit, int32_t fromPanel, int32_t toPanel);
 
 private:
     friend NestedBatch;

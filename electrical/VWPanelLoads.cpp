@@ -17,7 +17,9 @@
 #include "host/ISDK.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
 
 namespace VWFC::VWObjects {
 
@@ -49,6 +51,14 @@ std::optional<sSystem> PowerCircuit(const sConnectorData& connector) {
     return circuit;
 }
 
+// Writes the three phase sums into a panel's primary connector, recorded in the open undo event first.
+void WriteLoads(const sConnectorData& primary, const double (&loads)[3]) {
+    const MCObjectHandle connector = primary.base.object;
+    CUndoSupport().AddBothSwapObject(connector);
+    VWElectricalConnectorObj(connector).SetLoads(loads[0], loads[1], loads[2]);
+    gSDK->ResetObject(connector);
+}
+
 } // namespace
 
 // The electrical tables the panels weigh their loads with, read once for a calculation.
@@ -71,6 +81,17 @@ struct VWPanelObj::LoadTables {
         if (factor.index == -1 && classification.demandFactor != -1)
             NoteLeftOut(classification.demandFactor);
         return factor.factor;
+    }
+
+    // Adds to the three phases the loads of the power circuit's connectors, each weighed by its demand
+    // factor, in the order of its equipment and of each object's connectors.
+    void AddCircuitLoads(IMEPSystemSupport& systems, const sSystem& circuit, double (&loads)[3]) const {
+        for (const sConnectorData& connector : Zeruzid::CircuitConnectorRecords(
+                 systems.GetSystemEquipment(MEP::kElectrical, circuit), circuit)) {
+            const double factor = DemandFactor(connector);
+            for (size_t phase = 0; phase < 3; ++phase)
+                loads[phase] += factor * connector.apparentLoad[phase] / 100;
+        }
     }
 
     void NoteLeftOut(int32_t index) const {
@@ -97,8 +118,7 @@ void VWPanelObj::RecordPanelsCounting(MCObjectHandle deleted, const std::vector<
     // Devices on circuits of no panel, the most common case, cost no search of the drawing; in a batch the
     // drawing is searched once, for the first device on a panel's circuit.
     if (!pending.empty() && !panels.found) {
-        for (const MCObjectHandle panel : SearchPanels())
-            panels.byNumber.emplace(VWParametricObj(panel).GetParamLong("PanelID"), panel);
+        panels.byNumber = PanelsByNumber();
         panels.found = true;
     }
     // A feeding cycle ends at a panel already recorded.
@@ -128,28 +148,15 @@ void VWPanelObj::CalculateLoads() {
 
 void VWPanelObj::SumLoads(const LoadTables& tables, const VWFC::Definitions::TSystems& circuits) {
     std::fill(std::begin(fLoads), std::end(fLoads), 0.0);
-    if (VCOMPtr<IMEPSystemSupport> systems(Zeruzid::IID_IMEPSystemSupport); systems) {
-        for (const sSystem& circuit : circuits) {
-            if (circuit.family != MEP::Electrical::kFamilyPower)
-                continue;
-            for (const sConnectorData& connector : Zeruzid::CircuitConnectorRecords(
-                     systems->GetSystemEquipment(MEP::kElectrical, circuit), circuit)) {
-                const double factor = tables.DemandFactor(connector);
-                for (size_t phase = 0; phase < 3; ++phase)
-                    fLoads[phase] += factor * connector.apparentLoad[phase] / 100;
-            }
-        }
-    }
+    if (VCOMPtr<IMEPSystemSupport> systems(Zeruzid::IID_IMEPSystemSupport); systems)
+        for (const sSystem& circuit : circuits)
+            if (circuit.family == MEP::Electrical::kFamilyPower)
+                tables.AddCircuitLoads(*systems, circuit, fLoads);
 
     std::vector<sConnectorData> own;
     GetConnectorsData(own, sSystem{});
-    const sConnectorData* primary = PrimaryPowerConnector(own);
-    if (!primary)
-        return;
-    const MCObjectHandle connector = primary->base.object;
-    CUndoSupport().AddBothSwapObject(connector);
-    VWElectricalConnectorObj(connector).SetLoads(fLoads[0], fLoads[1], fLoads[2]);
-    gSDK->ResetObject(connector);
+    if (const sConnectorData* primary = PrimaryPowerConnector(own))
+        WriteLoads(*primary, fLoads);
 }
 
 void VWPanelObj::CalculatePanels() {
@@ -168,6 +175,57 @@ void VWPanelObj::CalculatePanels() {
         wrapper.SumLoads(tables, CircuitsOf(circuits, wrapper.fPanelID));
     }
     sDemandFactor::TellOutOfRangeOnce(tables.weighedWithout);
+}
+
+void VWPanelObj::MoveCircuitLoads(const sSystem& circuit, int32_t fromPanel, int32_t toPanel) {
+    VCOMPtr<IMEPSystemSupport> systems(Zeruzid::IID_IMEPSystemSupport);
+    if (!systems || circuit.family != MEP::Electrical::kFamilyPower || fromPanel == toPanel)
+        return;
+    const LoadTables tables;
+    double loads[3] = {0, 0, 0};
+    tables.AddCircuitLoads(*systems, circuit, loads);
+    if (std::ranges::any_of(loads, [](double load) { return load != 0; })) {
+        const std::map<int32_t, MCObjectHandle> panels = PanelsByNumber();
+        const double taken[3] = {-loads[0], -loads[1], -loads[2]};
+        if (!ShiftLoads(tables, panels, fromPanel, taken) || !ShiftLoads(tables, panels, toPanel, loads))
+            CalculatePanels();
+    }
+    sDemandFactor::TellOutOfRangeOnce(tables.weighedWithout);
+}
+
+bool VWPanelObj::ShiftLoads(const LoadTables& tables, const std::map<int32_t, MCObjectHandle>& panels,
+                            int32_t panelId, const double (&change)[3]) {
+    double shift[3] = {change[0], change[1], change[2]};
+    std::set<MCObjectHandle> passed;
+    for (int32_t number = panelId; number != -1;) {
+        const auto panel = panels.find(number);
+        // Data panels hold no power circuits and sum no loads.
+        if (panel == panels.end() || !MEP::Electrical::IsPowerPanel(GetDeviceType(panel->second)))
+            return true;
+        // Panels feeding one another: their sums depend on the order a calculation takes.
+        if (!passed.insert(panel->second).second)
+            return false;
+        std::vector<sConnectorData> own;
+        VWMEPEquipmentObj(panel->second).GetConnectorsData(own, sSystem{});
+        const sConnectorData* primary = PrimaryPowerConnector(own);
+        if (!primary)
+            return true;
+        // A balanced connector evens its phases out when regenerated: what it holds is no longer the sum.
+        if (primary->loadBalance == 1)
+            return false;
+        double sums[3];
+        for (size_t phase = 0; phase < 3; ++phase)
+            sums[phase] = primary->apparentLoad[phase] + shift[phase];
+        WriteLoads(*primary, sums);
+        const std::optional<sSystem> feeding = PowerCircuit(*primary);
+        if (!feeding)
+            return true;
+        const double factor = tables.DemandFactor(*primary);
+        for (double& load : shift)
+            load *= factor / 100;
+        number = feeding->panelId;
+    }
+    return true;
 }
 
 } // namespace VWFC::VWObjects

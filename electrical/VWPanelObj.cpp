@@ -61,6 +61,13 @@ std::vector<MCObjectHandle> VWPanelObj::SearchPanels() {
                                   names);
 }
 
+std::map<int32_t, MCObjectHandle> VWPanelObj::PanelsByNumber() {
+    std::map<int32_t, MCObjectHandle> panels;
+    for (const MCObjectHandle panel : SearchPanels())
+        panels.emplace(VWParametricObj(panel).GetParamLong("PanelID"), panel);
+    return panels;
+}
+
 std::vector<sPanel> VWPanelObj::AllPanels() {
     std::vector<sPanel> panels;
     for (MCObjectHandle object : SearchPanels())

@@ -88,12 +88,22 @@ public:
     // summed meanwhile. The panels are found by their numbers, without a wrapper, so none is numbered here;
     // while a PanelRecordBatch is open, from one search of the drawing, each recorded once. The connectors
     // are those of the device about to be deleted.
+    // Takes the weighed loads of a power circuit's connectors off the panel it left and puts them on the
+    // panel it joined (either -1 for none), and passes each change up through the panel's primary connector
+    // to the panels feeding it: the sums a calculation of every panel gives, at the cost of the circuit's own
+    // devices however many circuits the panels hold. Panels feeding one another, or a balanced primary
+    // connector on the way, have every panel calculated instead. Recorded into the open undo event.
+    static void MoveCircuitLoads(const VWFC::Definitions::sSystem& circuit, int32_t fromPanel,
+                                 int32_t toPanel);
     static void RecordPanelsCounting(MCObjectHandle deleted,
                                      const std::vector<MEP::Electrical::sConnectorData>& connectors);
 
 protected:
     // Every panel of the drawing, whatever its layer, in the host's traversal order.
     static std::vector<MCObjectHandle> SearchPanels();
+    // The panels of the drawing by their numbers, without a wrapper (none is numbered here); of two panels
+    // with one number, the first found.
+    static std::map<int32_t, MCObjectHandle> PanelsByNumber();
     // The records of every panel of the drawing, in search order; a wrapper is built on each, so an
     // unnumbered panel gets its number here.
     static std::vector<MEP::Electrical::sPanel> AllPanels();
@@ -101,6 +111,11 @@ protected:
     // The electrical tables the loads are weighed with (VWPanelLoads.cpp).
     struct LoadTables;
     void SumLoads(const LoadTables& tables, const VWFC::Definitions::TSystems& circuits);
+    // Adds the change to the sums of the panel with the number and, weighed by each primary connector's
+    // demand factor, to those of the panels feeding it; false when it meets a feeding cycle or a balanced
+    // primary connector, whose sums only a calculation of every panel gives.
+    static bool ShiftLoads(const LoadTables& tables, const std::map<int32_t, MCObjectHandle>& panels,
+                           int32_t panelId, const double (&change)[3]);
 
     TXString fPanelName;
     int32_t fPanelID = -1;

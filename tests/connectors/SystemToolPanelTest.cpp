@@ -92,15 +92,18 @@ protected:
     static double Phase1(MCObjectHandle panel) {
         return Real(ProfileMembers(panel).front(), "ApparentLoad_Phase1");
     }
-    // The phase 1 loads of the panels as they stand, and as a recount of the whole drawing gives them.
+    // The phase 1 loads of the panels as they stand, and as a recount of the whole drawing gives them; the
+    // recount is undone, so that the next step starts from the sums as the tool left them.
     std::pair<std::vector<double>, std::vector<double>>
     StandingAndRecounted(const std::vector<MCObjectHandle>& panels) {
         std::vector<double> standing, recounted;
         for (MCObjectHandle panel : panels)
             standing.push_back(Phase1(panel));
-        InEvent([] { VWFC::VWObjects::VWPanelObj::CalculatePanels(); });
+        Doc().OpenUndoEvent();
+        VWFC::VWObjects::VWPanelObj::CalculatePanels();
         for (MCObjectHandle panel : panels)
             recounted.push_back(Phase1(panel));
+        Doc().UndoAndRemove();
         return {standing, recounted};
     }
 
@@ -240,9 +243,11 @@ TEST_F(SystemToolPanels, OnAReopenedDrawingTheChosenCircuitCanBeAssignedAndRemov
 }
 
 // A switchboard feeding two branch panels, each holding a circuit of one 60 VA lamp, through the feeders F1
-// and F2, each holding a branch panel's primary connector. Assigning a feeder to the switchboard in the tool
-// adds its branch panel's load at once, and taking a circuit off or removing it takes its load away, each
-// sum as a recount of the drawing gives it.
+// and F2, each holding a branch panel's primary connector, the panels summed. Assigning a feeder to the switchboard in the tool
+// adds its branch panel's load at once, moving a circuit between branch panels moves its load up both
+// chains, and taking a circuit off or removing it takes its load away, each sum as a recount of the drawing
+// gives it. After an undo the tool still shows the circuit on the panel it was moved to: its load leaves the
+// panel the stored circuit is on.
 TEST_F(SystemToolPanels, EachPanelsSumsFollowEveryAssignmentAndRemovalAsARecountGivesThem) {
     PowerConnector(board);
     std::vector<MCObjectHandle> fedPanels;
@@ -253,6 +258,7 @@ TEST_F(SystemToolPanels, EachPanelsSumsFollowEveryAssignmentAndRemovalAsARecount
         Join(PowerConnector(fed), PowerCircuit(std::string("F-") + name, -1));
     }
     const std::vector<MCObjectHandle> panels{board, fedPanels[0], fedPanels[1]};
+    InEvent([] { VWFC::VWObjects::VWPanelObj::CalculatePanels(); });
     ASSERT_TRUE(app.ChooseTool(kElectricalSystemTool));
 
     struct Step {
@@ -273,14 +279,32 @@ TEST_F(SystemToolPanels, EachPanelsSumsFollowEveryAssignmentAndRemovalAsARecount
              ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, ItemOf("SB")));
          },
          {120, 60, 60}},
-        {"F-BP2 taken off SB", [&] { ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, 0)); }, {60, 60, 60}},
-        {"L-BP1 removed",
+        {"L-BP1 moved to BP2",
          [&] {
              ChooseWithFirstButton("L-BP1");
+             ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, ItemOf("BP2")));
+         },
+         {120, 0, 120}},
+        {"the move undone", [&] { ASSERT_TRUE(Doc().UndoLastEvent()); }, {120, 60, 60}},
+        {"L-BP1 taken off, the tool still showing BP2",
+         [&] {
+             ASSERT_EQ(Pulldown().item, ItemOf("BP2"));
+             ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, 0));
+         },
+         {60, 0, 60}},
+        {"F-BP2 taken off SB",
+         [&] {
+             ChooseWithFirstButton("F-BP2");
+             ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, 0));
+         },
+         {0, 0, 60}},
+        {"L-BP2 removed",
+         [&] {
+             ChooseWithFirstButton("L-BP2");
              app.PushQuestionAnswer(1);
              ASSERT_TRUE(app.ToolModeEvent(kModeButtons, kRemoveSystem));
          },
-         {0, 0, 60}},
+         {0, 0, 0}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -289,6 +313,35 @@ TEST_F(SystemToolPanels, EachPanelsSumsFollowEveryAssignmentAndRemovalAsARecount
         EXPECT_EQ(standing, step.phase1);
         EXPECT_EQ(standing, recounted);
     }
+}
+
+// A branch panel whose primary connector balances its phases evens out what it is given when regenerated,
+// and its feeder, of the socket outlets' classification, passes 40 % of it on: taking a circuit of unequal
+// phases off such a panel leaves every phase of both panels as a recount gives them.
+TEST_F(SystemToolPanels, ABalancedPanelAndAWeighedFeederKeepEveryPhaseAsARecountGivesThem) {
+    PowerConnector(board);
+    const MCObjectHandle fed = Panel(kBranchPanelType, "BP1");
+    Join(PowerConnector(fed, {{"ApparentLoad_Balance", "1"}, {"__LoadCategory", "2"}}),
+         PowerCircuit("F-BP1", PanelId(board)));
+    const sSystem lamps = PowerCircuit("L-BP1", PanelId(fed));
+    Device(lamps, 100, 40, 10);
+    Device(PowerCircuit("L-BP1b", PanelId(fed)), 30);
+    InEvent([] { VWFC::VWObjects::VWPanelObj::CalculatePanels(); });
+    service->SetActiveSystem(MEP::kElectrical, Stored(lamps));
+    ASSERT_TRUE(app.ChooseTool(kElectricalSystemTool));
+
+    ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, 0));
+    const auto phases = [&] {
+        std::vector<double> loads;
+        for (MCObjectHandle panel : {board, fed})
+            for (const char* phase : {"ApparentLoad_Phase1", "ApparentLoad_Phase2", "ApparentLoad_Phase3"})
+                loads.push_back(Real(ProfileMembers(panel).front(), phase));
+        return loads;
+    };
+    const std::vector<double> standing = phases();
+    EXPECT_EQ(standing, (std::vector<double>{12, 12, 12, 30, 30, 30})) << "SB at 40 % of BP1, evened out";
+    InEvent([] { VWFC::VWObjects::VWPanelObj::CalculatePanels(); });
+    EXPECT_EQ(standing, phases());
 }
 
 } // namespace
