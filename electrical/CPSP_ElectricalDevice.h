@@ -21,6 +21,7 @@
 #include "host/VCOMImpl.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,12 +92,19 @@ private:
                       bool primary);
     void StepConnectors(VazavaZerev::Extension::SShapePaneWidgetOnWidgetChange& change);
     void RemoveFromSystem();
+    // Keeps the current connector as it is when the request moves a row's value into one of its load rows.
+    void NoteLoadsEdit(const VazavaZerev::Extension::SShapePaneWidgetTransferValue& request,
+                       const MEP::Electrical::sConnectorData& current, const char* row);
 
     MEP::Electrical::eDeviceType fKind;
     MCObjectHandle fObject = nullptr;
     bool fActive = true;
     std::vector<MEP::Electrical::sConnectorData> fConnectors;
     uint64_t fCurrent = 0;
+    // The current connector as it was before the user edited its loads, its balance or its load
+    // classification; its panel's sums follow the edit once the device was regenerated and the pane shows
+    // it again.
+    std::optional<MEP::Electrical::sConnectorData> fLoadsEdited;
     VWFC::PluginSupport::CShapePaneWidgetContainer fWidgets;
     std::vector<int32_t> fConnectorRowIDs; // from "DividerConnectors" to "CLoadClassification"
     VWFC::VWUI::CChooseResourceDialog::TContent fSymbols;

@@ -109,14 +109,17 @@ void CPSP_ElectricalDevice::StepConnectors(SShapePaneWidgetOnWidgetChange& chang
         MarkConnector(change, GetCurrentConnector()->base);
 }
 
-// The record is copied first: it still names the circuit whose objects must be redrawn without the connector.
+// The record is copied first: it still names the circuit whose objects must be redrawn without the connector,
+// and the panel whose sums lose its loads when the pane shows the device again.
 void CPSP_ElectricalDevice::RemoveFromSystem() {
     const MEP::Electrical::sConnectorData* current = GetCurrentConnector();
     if (!current)
         return;
     const MEP::Electrical::sConnectorData former = *current;
-    if (RemoveConnectorFromSystem(former.base.object, former.base.object))
+    if (RemoveConnectorFromSystem(former.base.object, former.base.object)) {
         VWFC::VWObjects::VWDeviceObj::ResetDeviceCircuits({former});
+        fLoadsEdited = former;
+    }
 }
 
 } // namespace Zeruzid

@@ -5,10 +5,14 @@
 #include "electrical/CPSP_ElectricalDevice.h"
 
 #include "connectors/ConnectorSystemNames.h"
+#include "connectors/VWElectricalConnectorObj.h"
 #include "electrical/ElectricalIdentifiers.h"
 #include "electrical/IElectricalSystemSupport.h"
 #include "equipment/ConnectorPaneSupport.h"
 #include "host/CGenericParamProvider.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace Zeruzid {
 
@@ -20,6 +24,9 @@ using VWFC::Tools::CGenericParamProvider;
 // The connector rows whose own widget moves the value, once aimed at the current connector.
 constexpr const char* kWidgetRows[] = {"CFamily", "CALoadPhase1", "CALoadPhase2", "CALoadPhase3",
                                        "CLoadClassification"};
+// The connector rows that change what the connector adds to its panel's sums.
+constexpr const char* kLoadRows[] = {"CALoadPhase1", "CALoadPhase2", "CALoadPhase3", "CLoadClassification",
+                                     "ApparentLoad_Balance"};
 // The connector rows the pane fills from a connector parameter.
 constexpr std::pair<const char*, const char*> kParameterRows[] = {
     {"_Description", "Description"}, {"ApparentLoad_Balance", "ApparentLoad_Balance"}};
@@ -46,6 +53,7 @@ bool CPSP_ElectricalDevice::TransferConnectorValue(SShapePaneWidgetTransferValue
     for (const char* row : kWidgetRows)
         if (fWidgets.IsWidget(id, row)) {
             if (current) {
+                NoteLoadsEdit(request, *current, row);
                 SShapePaneWidgetTransferValue aimed = request;
                 aimed.fObject = current->base.object;
                 aimed.fParamRecord = nullptr;
@@ -74,6 +82,7 @@ bool CPSP_ElectricalDevice::TransferConnectorValue(SShapePaneWidgetTransferValue
                                                    MEP::kElectrical, current->systemIndex, familyType));
         return true;
     }
+    NoteLoadsEdit(request, *current, parameter);
     CGenericParamProvider connector(current->base.object);
     if (request.fObjectToWidget)
         value.SetText(request.fItem, connector.GetParamString(parameter));
@@ -88,6 +97,14 @@ int32_t CPSP_ElectricalDevice::NumPanelCircuits() const {
         return 0;
     const int32_t panelID = CGenericParamProvider(fObject).GetParamString("PanelID").atoi();
     return int32_t(service->GetPanelCircuits(panelID).size());
+}
+
+// The connector is read as it stands before the row's value reaches it; the first edit of a change counts.
+void CPSP_ElectricalDevice::NoteLoadsEdit(const SShapePaneWidgetTransferValue& request,
+                                          const MEP::Electrical::sConnectorData& current, const char* row) {
+    if (!request.fObjectToWidget && !fLoadsEdited && IsParametric() &&
+        std::ranges::any_of(kLoadRows, [row](const char* load) { return std::string_view(row) == load; }))
+        fLoadsEdited = VWFC::VWObjects::VWElectricalConnectorObj(current.base.object).GetConnectorData();
 }
 
 } // namespace Zeruzid

@@ -1,14 +1,19 @@
 // The device pane's refresh: which rows show and which may be edited for the object shown, its current
-// connector and, last, a plug-in style.
+// connector and, last, a plug-in style. The refresh after an edit of the current connector's loads, once
+// the device was regenerated, first passes the edit on to the panels' sums.
 
 #include "electrical/CPSP_ElectricalDevice.h"
 
+#include "electrical/VWPanelObj.h"
 #include "equipment/ConnectorPaneSupport.h"
 #include "equipment/VWMEPEquipmentObj.h"
 #include "frame/CShapePaneWidgetCustomPopup.h"
 #include "frame/VWStyledParametricObj.h"
 #include "host/CGenericParamProvider.h"
 #include "services/UtilityResources.h"
+
+#include <optional>
+#include <utility>
 
 namespace Zeruzid {
 
@@ -38,6 +43,9 @@ void CPSP_ElectricalDevice::Update(IWidgetsProvider* widgets) {
     KeepWidgetsProvider(widgets);
     // A regeneration since the activation may have replaced the connectors (a new symbol reloads them).
     CollectConnectors();
+    if (fLoadsEdited)
+        VWFC::VWObjects::VWPanelObj::ConnectorLoadsChanged(fObject,
+                                                           *std::exchange(fLoadsEdited, std::nullopt));
     const bool recordFormat = IsRecordFormat();
     const bool parametric = IsParametric();
     // The unique number has no rule of its own: it shows again once no style is edited.

@@ -11,15 +11,19 @@
 #include "electrical/CircuitConnectorRecords.h"
 #include "electrical/ElectricalIdentifiers.h"
 #include "electrical/IElectricalSystemSupport.h"
+#include "electrical/PanelLoadsBatch.h"
 #include "electrical/PanelRecordBatch.h"
 #include "electrical/VWPanelObj.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace VWFC::VWObjects {
 
@@ -50,6 +54,12 @@ std::optional<sSystem> PowerCircuit(const sConnectorData& connector) {
         return std::nullopt;
     return circuit;
 }
+
+// What one connector adds to the sums of the panel of its power circuit.
+struct WeighedLoads {
+    int32_t panelId = -1; // -1 when it is on no power circuit of a panel
+    std::array<double, 3> loads{};
+};
 
 // Writes the three phase sums into a panel's primary connector, recorded in the open undo event first.
 void WriteLoads(const sConnectorData& primary, const double (&loads)[3]) {
@@ -92,6 +102,19 @@ struct VWPanelObj::LoadTables {
             for (size_t phase = 0; phase < 3; ++phase)
                 loads[phase] += factor * connector.apparentLoad[phase] / 100;
         }
+    }
+
+    // The connector's loads weighed by its demand factor, and the panel they count on.
+    WeighedLoads Weigh(const sConnectorData& connector) const {
+        WeighedLoads weighed;
+        const std::optional<sSystem> circuit = PowerCircuit(connector);
+        if (!circuit || circuit->panelId == -1)
+            return weighed;
+        weighed.panelId = circuit->panelId;
+        const double factor = DemandFactor(connector);
+        for (size_t phase = 0; phase < 3; ++phase)
+            weighed.loads[phase] = factor * connector.apparentLoad[phase] / 100;
+        return weighed;
     }
 
     void NoteLeftOut(int32_t index) const {
@@ -226,6 +249,38 @@ bool VWPanelObj::ShiftLoads(const LoadTables& tables, const std::map<int32_t, MC
         number = feeding->panelId;
     }
     return true;
+}
+
+void VWPanelObj::ConnectorLoadsChanged(MCObjectHandle device, const sConnectorData& before) {
+    // A panel's own connector holds the sums a calculation writes.
+    if (MEP::Electrical::IsPanel(GetDeviceType(device))) {
+        PanelLoadsBatch::CalculatePanels();
+        return;
+    }
+    const sConnectorData after = VWElectricalConnectorObj(before.base.object).GetConnectorData();
+    const LoadTables tables;
+    const WeighedLoads was = tables.Weigh(before), now = tables.Weigh(after);
+    std::vector<std::pair<int32_t, std::array<double, 3>>> changes;
+    if (was.panelId == now.panelId) {
+        changes.emplace_back(now.panelId, std::array<double, 3>{});
+        for (size_t phase = 0; phase < 3; ++phase)
+            changes.back().second[phase] = now.loads[phase] - was.loads[phase];
+    } else {
+        changes.emplace_back(was.panelId, std::array<double, 3>{-was.loads[0], -was.loads[1], -was.loads[2]});
+        changes.emplace_back(now.panelId, now.loads);
+    }
+    std::optional<std::map<int32_t, MCObjectHandle>> panels;
+    for (const auto& [panelId, change] : changes) {
+        if (panelId == -1 || std::ranges::all_of(change, [](double load) { return load == 0; }))
+            continue;
+        if (!panels)
+            panels = PanelsByNumber();
+        if (!ShiftLoads(tables, *panels, panelId, {change[0], change[1], change[2]})) {
+            PanelLoadsBatch::CalculatePanels();
+            break;
+        }
+    }
+    sDemandFactor::TellOutOfRangeOnce(tables.weighedWithout);
 }
 
 } // namespace VWFC::VWObjects

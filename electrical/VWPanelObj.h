@@ -95,6 +95,12 @@ public:
     // connector on the way, have every panel calculated instead. Recorded into the open undo event.
     static void MoveCircuitLoads(const VWFC::Definitions::sSystem& circuit, int32_t fromPanel,
                                  int32_t toPanel);
+    // Passes an edit of one of the device's connectors on to the panels' sums: what the connector as it was
+    // before the edit added, weighed by its load classification, leaves the panel of its power circuit, and
+    // what it adds now joins the panel of its power circuit now, each up the feeding chain. The connector as
+    // it now stands is read. A panel's own connector, a feeding cycle or a balanced primary connector on the
+    // way has every panel calculated instead (once for the step while a PanelLoadsBatch is open).
+    static void ConnectorLoadsChanged(MCObjectHandle device, const MEP::Electrical::sConnectorData& before);
     static void RecordPanelsCounting(MCObjectHandle deleted,
                                      const std::vector<MEP::Electrical::sConnectorData>& connectors);
 

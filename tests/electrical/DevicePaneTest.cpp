@@ -25,6 +25,7 @@
 #include "standin/object_info/ObjectInfoRows.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -483,6 +484,66 @@ TEST_F(DevicePaneCircuitTest, APanelCountsTheCircuitsItHolds) {
     Circuit("elsewhere", ElectricalFamilyType("other", 0, true));
     ASSERT_TRUE(Show(panel));
     EXPECT_EQ(Shown("NumCircuits"), "2");
+}
+
+// A switchboard SB feeding a branch panel BP through the feeder F, which holds BP's primary connector, and a
+// lamp of 60 VA on phase 1 on BP's circuit L, the panels summed. Each edit of the lamp's connector in its
+// pane reaches both panels' sums once the pane shows the lamp again, as a recount of the drawing gives them;
+// taking the connector off its circuit takes its loads away, and undo gives the sums back.
+TEST_F(DevicePaneCircuitTest, ThePanelsSumsFollowEachEditOfADevicesLoads) {
+    const auto numbered = [this](eDeviceType kind) {
+        const MCObjectHandle panel = Device(kind);
+        Connector(panel, 0, true);
+        Regenerate(panel);
+        return panel;
+    };
+    const MCObjectHandle board = numbered(kSwitchBoard);
+    const MCObjectHandle branch = numbered(kBranchPanel);
+    const auto onPanel = [this](const char* name, MCObjectHandle panel) {
+        sSystem onIt = Circuit(name, ElectricalFamilyType(name, 0, true));
+        onIt.panelId = VWFC::VWObjects::VWParametricObj(panel).GetParamLong("PanelID");
+        InEvent([&] { VWFC::Definitions::Systems::Edit_(MEP::kElectrical, onIt); });
+        return onIt;
+    };
+    Join(ProfileMembers(branch).front(), MEP::kElectrical, onPanel("F", board));
+    const MCObjectHandle lamp = Device(kLightingFixture);
+    Join(Connector(lamp, 0, false, {{"ApparentLoad_Phase1", "60"}}), MEP::kElectrical, onPanel("L", branch));
+    InEvent([] { VWFC::VWObjects::VWPanelObj::CalculatePanels(); });
+    ASSERT_TRUE(Show(lamp));
+
+    // The phase 1 and 2 sums of SB and BP as they stand, and as a recount gives them (the recount undone).
+    const auto sums = [&] {
+        std::vector<double> loads;
+        for (MCObjectHandle panel : {board, branch})
+            for (const char* phase : {"ApparentLoad_Phase1", "ApparentLoad_Phase2"})
+                loads.push_back(std::stod(Param(ProfileMembers(panel).front(), phase)));
+        return loads;
+    };
+    const auto recounted = [&] {
+        app.Doc().OpenUndoEvent();
+        VWFC::VWObjects::VWPanelObj::CalculatePanels();
+        const std::vector<double> loads = sums();
+        app.Doc().UndoAndRemove();
+        return loads;
+    };
+    struct Step {
+        const char* what;
+        std::function<bool()> edit;
+        std::vector<double> sums; // SB phase 1, 2, BP phase 1, 2
+    };
+    const Step steps[] = {
+        {"phase 1 typed", [&] { return Pane().TypeText(Id("CALoadPhase1"), "100"); }, {100, 0, 100, 0}},
+        {"phase 2 typed", [&] { return Pane().TypeText(Id("CALoadPhase2"), "40"); }, {100, 40, 100, 40}},
+        {"taken off its circuit", [&] { return Pane().Press(Id("ButtonCRemoveFromSystem")); }, {0, 0, 0, 0}},
+        {"that undone", [&] { return app.Doc().UndoLastEvent().has_value(); }, {100, 40, 100, 40}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(step.edit());
+        const std::vector<double> standing = sums();
+        EXPECT_EQ(standing, step.sums);
+        EXPECT_EQ(standing, recounted());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
