@@ -2,7 +2,8 @@
 // (PanelDrawing.h: 10 switchboards feeding 9 branch panels each, the fixtures on circuits of 10 spread over
 // the branch panels). Each fixture records the panels counting its load, up the feeding chain, before it
 // goes; the panels are found by number once for the command, not by a walk of the drawing for every
-// fixture, and each is recorded once, so the cost per fixture must stay flat as the drawing grows. Each
+// fixture, and each is recorded once; the panels are summed once, when the last fixture is gone, so the cost
+// per fixture must stay flat as the drawing grows. Each
 // iteration starts from a new drawing (made outside the timing).
 
 #include "DeviceCommands.h"
@@ -35,7 +36,6 @@ void DeletePanelDevices(benchmark::State& state) {
         [&](const std::vector<HostObject*>& deleted) {
             Standin::DeleteObjects(host->app, deleted, "Delete");
         });
-    VWFC::VWObjects::VWPanelObj::CalculatePanels();
     if (drawing->BoardsTotal() != (devices - (devices + 1) / 2) * kDeviceLoad)
         state.SkipWithError("the switchboards do not show the load of the fixtures left");
     state.SetItemsProcessed(state.iterations() * devices);

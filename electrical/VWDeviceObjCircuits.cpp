@@ -1,10 +1,12 @@
 // The circuits a device's connectors belong to: their circuit objects redrawn when the connectors change,
-// and the device taken out of its systems before it is deleted, the panels counting its loads recorded.
+// and the device taken out of its systems before it is deleted, the panels counting its loads recorded and
+// summed without it.
 
 #include "electrical/VWDeviceObj.h"
 
 #include "connectors/VWMEPConnectorObj.h"
 #include "electrical/CircuitRedrawBatch.h"
+#include "electrical/PanelLoadsBatch.h"
 #include "electrical/VWCircuitObj.h"
 #include "electrical/VWPanelObj.h"
 #include "services/ProjectionManager.h"
@@ -32,7 +34,7 @@ void VWDeviceObj::OnObjectDeleteBefore(MCObjectHandle object) {
     const VWMEPEquipmentObj device(object);
     std::vector<MEP::Electrical::sConnectorData> records;
     device.GetConnectorsData(records, VWFC::Definitions::sSystem{});
-    VWPanelObj::RecordPanelsCounting(object, records);
+    const bool counted = VWPanelObj::RecordPanelsCounting(object, records);
     for (const MCObjectHandle connector : device.GetConnectors(MEP::kDisciplineNone)) {
         MEP::eDiscipline discipline = MEP::kDisciplineNone;
         VWMEPConnectorObj::GetType(connector, discipline);
@@ -45,6 +47,10 @@ void VWDeviceObj::OnObjectDeleteBefore(MCObjectHandle object) {
             wrapper->RemoveFromSystem();
     }
     ResetDeviceCircuits(records);
+    // Out of its circuits, the device no longer counts in the sums (the host's delete command sums the
+    // panels once, when its last object is gone).
+    if (counted)
+        PanelLoadsBatch::CalculatePanels();
 }
 
 } // namespace VWFC::VWObjects

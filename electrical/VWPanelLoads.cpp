@@ -130,7 +130,7 @@ struct VWPanelObj::LoadTables {
     }
 };
 
-void VWPanelObj::RecordPanelsCounting(MCObjectHandle deleted, const std::vector<sConnectorData>& connectors) {
+bool VWPanelObj::RecordPanelsCounting(MCObjectHandle deleted, const std::vector<sConnectorData>& connectors) {
     PanelRecordBatch::Panels alone;
     PanelRecordBatch::Panels* const batch = PanelRecordBatch::Open();
     PanelRecordBatch::Panels& panels = batch ? *batch : alone;
@@ -145,6 +145,7 @@ void VWPanelObj::RecordPanelsCounting(MCObjectHandle deleted, const std::vector<
         panels.found = true;
     }
     // A feeding cycle ends at a panel already recorded.
+    const bool counted = !pending.empty();
     while (!pending.empty()) {
         const auto panel = panels.byNumber.find(pending.back());
         pending.pop_back();
@@ -161,6 +162,7 @@ void VWPanelObj::RecordPanelsCounting(MCObjectHandle deleted, const std::vector<
     // Once deleted, the panel is no longer one to record.
     if (panels.found && MEP::Electrical::IsPanel(GetDeviceType(deleted)))
         panels.recorded.insert(deleted);
+    return counted;
 }
 
 void VWPanelObj::CalculateLoads() {

@@ -78,16 +78,9 @@ public:
     static MEP::Electrical::sPanel GetPanel(int32_t panelId);
     // The loads of every branch panel and switchboard, fed panels first; nothing without the electrical
     // systems service or when it finds no power panel. The circuits and the tables are read once for all
-    // panels, and the
-    // rows of the demand factors' file left out that a load was weighed without are told in one alert,
-    // each once while the file stays as it is.
+    // panels, and the rows of the demand factors' file left out that a load was weighed without are told in
+    // one alert, each once while the file stays as it is.
     static void CalculatePanels();
-    // Records in the open undo event, before anything changes, the panels whose loads count the connectors:
-    // the panel of each power circuit they are on, and every panel feeding it, up to the top. Undoing a
-    // change of the connectors' circuits then gives the loads back as they were, whatever the panels
-    // summed meanwhile. The panels are found by their numbers, without a wrapper, so none is numbered here;
-    // while a PanelRecordBatch is open, from one search of the drawing, each recorded once. The connectors
-    // are those of the device about to be deleted.
     // Takes the weighed loads of a power circuit's connectors off the panel it left and puts them on the
     // panel it joined (either -1 for none), and passes each change up through the panel's primary connector
     // to the panels feeding it: the sums a calculation of every panel gives, at the cost of the circuit's own
@@ -101,7 +94,13 @@ public:
     // it now stands is read. A panel's own connector, a feeding cycle or a balanced primary connector on the
     // way has every panel calculated instead (once for the step while a PanelLoadsBatch is open).
     static void ConnectorLoadsChanged(MCObjectHandle device, const MEP::Electrical::sConnectorData& before);
-    static void RecordPanelsCounting(MCObjectHandle deleted,
+    // Records in the open undo event, before anything changes, the panels whose loads count the connectors:
+    // the panel of each power circuit they are on, and every panel feeding it, up to the top. Undoing a
+    // change of the connectors' circuits then gives the loads back as they were, whatever the panels
+    // summed meanwhile. The panels are found by their numbers, without a wrapper, so none is numbered here;
+    // while a PanelRecordBatch is open, from one search of the drawing, each recorded once. The connectors
+    // are those of the device about to be deleted. True when a panel counts them.
+    static bool RecordPanelsCounting(MCObjectHandle deleted,
                                      const std::vector<MEP::Electrical::sConnectorData>& connectors);
 
 protected:

@@ -274,9 +274,9 @@ TEST_F(PanelLoads, AFedPanelIsSummedFirstAndCountsAtItsOwnConnectorsFactorAgain)
         << "each sum recorded before it is written";
 }
 
-// Two 60 VA lamps on L1 of BP1, which SB feeds: one lamp deleted, BP1 regenerated (both panels then sum
-// 60 VA), and the deletion undone. The lamp comes back with the loads the panels summed with it: the drawing
-// is as the regeneration before the deletion left it. The panels keep their connectors through a
+// Two 60 VA lamps on L1 of BP1, which SB feeds: one lamp deleted (both panels then sum 60 VA at once), and
+// the deletion undone. The lamp comes back with the loads the panels summed with it: the drawing is as the
+// regeneration before the deletion left it. The panels keep their connectors through a
 // regeneration (no symbol to reload).
 TEST_F(PanelLoads, UndoingADeletedDeviceGivesThePanelsAboveTheirLoadsBack) {
     ASSERT_TRUE(app.ParametricTypes().EnsureType("QV_LightingFixture"));
@@ -302,7 +302,6 @@ TEST_F(PanelLoads, UndoingADeletedDeviceGivesThePanelsAboveTheirLoadsBack) {
     const nlohmann::json before = SavedObjects(Doc());
 
     Standin::DeleteObjects(app, {lamps[1]}, "Delete");
-    sdk.ResetObject(branch);
     ASSERT_THAT(Written(PrimaryConnector(branch)), ::testing::ElementsAre(60, 0, 0));
     ASSERT_THAT(Written(PrimaryConnector(board)), ::testing::ElementsAre(60, 0, 0));
 
@@ -317,8 +316,8 @@ TEST_F(PanelLoads, UndoingADeletedDeviceGivesThePanelsAboveTheirLoadsBack) {
 
 // Three lamps on L1 of BP1 and three on L2 of BP2, both branch panels fed by SB, and one on L3 of no panel,
 // lamp k asking 10 * 2^k VA: lamps deleted in one command, a branch panel deleted with them before or after
-// its lamps. The panels left then sum what a recount of the lamps left gives, and undoing the command gives
-// the drawing back as the regeneration before it left it, the switchboard recorded once.
+// its lamps. The panels left then sum at once what a recount of the lamps left gives, and undoing the command
+// gives the drawing back as the regeneration before it left it, the switchboard recorded once.
 TEST_F(PanelLoads, DeletingDevicesOnPanelsInOneCommandLeavesARecountAndUndoesExactly) {
     ASSERT_TRUE(app.ParametricTypes().EnsureType("QV_LightingFixture"));
     struct Case {
@@ -371,7 +370,6 @@ TEST_F(PanelLoads, DeletingDevicesOnPanelsInOneCommandLeavesARecountAndUndoesExa
             boardRecords += record.object == board ? 1 : 0;
         EXPECT_EQ(boardRecords, 1u) << "the switchboard recorded once";
 
-        sdk.ResetObject(branches[0]);
         std::array<double, 2> recount{};
         for (size_t k = 0; k < 6; ++k)
             if (std::ranges::find(c.lamps, k) == c.lamps.end())
