@@ -1,9 +1,11 @@
 // Confirming the electrical settings dialog: the circuit settings into the record, the tables changed in the
-// dialog into their files, the base's OK (the record stored, its resets), then the circuits renumbered when
-// the numbering choice changed, or the circuit objects regenerated when their family types were touched.
+// dialog into their files, the base's OK (the record stored, its resets), then the panels summed again when
+// the demand factors or load classifications changed, and the circuits renumbered when the numbering choice
+// changed, or the circuit objects regenerated when their family types were touched.
 
 #include "definitions/ContentFolder.h"
 #include "definitions/Systems.h"
+#include "electrical/PanelLoadsBatch.h"
 #include "electrical/VWCircuitObj.h"
 #include "frame/DialogNumberField.h"
 #include "frame/RecordFieldLimits.h"
@@ -34,8 +36,12 @@ void CElectricalSettingsDialog::OnDefaultButtonEvent() {
         return;
     }
     const bool numberingChanged = StoreCircuitSettings();
+    const bool weighingChanged = fDemandFactorsChanged || fLoadClassificationsChanged;
     WriteChangedTables();
     CMepSettingsDialog::OnDefaultButtonEvent();
+    // The panels weigh their circuits' loads by the tables just written.
+    if (weighingChanged)
+        VWFC::VWObjects::PanelLoadsBatch::CalculatePanels();
     // Circuit objects regenerated for their display already show the numbers they keep.
     if (numberingChanged && !fCircuitDisplayChanged) {
         VWFC::Definitions::Systems::NumberInStoredOrder_(MEP::kElectrical);

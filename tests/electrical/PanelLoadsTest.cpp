@@ -6,6 +6,9 @@
 #include "definitions/UID.h"
 #include "electrical/VWCircuitObj.h"
 #include "host/Filing.h"
+#include "host/TXResStr.h"
+#include "settings_dialogs/CElectricalSettingsDialog.h"
+#include "settings_dialogs/CMEPSettingsDialog_NewDemandFactor.h"
 #include "support/DrawingChanges.h"
 
 #include "standin/tools/SelectionEdits.h"
@@ -272,6 +275,38 @@ TEST_F(PanelLoads, AFedPanelIsSummedFirstAndCountsAtItsOwnConnectorsFactorAgain)
             recorded.push_back(record.object);
     EXPECT_THAT(recorded, ::testing::IsSupersetOf({PrimaryConnector(branch), PrimaryConnector(board)}))
         << "each sum recorded before it is written";
+}
+
+// Two 200 VA sockets of the sockets' classification (40 %) on BP1, which SB feeds at 100 %: the sockets'
+// demand factor edited to 50 % in the electrical settings sums both panels again when the dialog is
+// confirmed, in its undo event.
+TEST_F(PanelLoads, ADemandFactorEditedInTheSettingsSumsThePanelsAgain) {
+    using Settings = VWFC::VWUI::CElectricalSettingsDialog;
+    const MCObjectHandle board = PowerPanel("SB", kSwitchBoardType);
+    const MCObjectHandle branch = PowerPanel("BP1");
+    Join(PrimaryConnector(branch), Circuit("SB-1", PanelId(board)));
+    const sSystem sockets = Circuit("S1", PanelId(branch));
+    for (int k = 0; k < 2; ++k)
+        Device(sockets, 200, 0, 0, kSockets);
+    InEvent([] { VWPanelObj::CalculatePanels(); });
+    ASSERT_THAT(Written(PrimaryConnector(board)), ::testing::ElementsAre(160, 0, 0));
+
+    app.Dialogs().RespondTo("NewDemandFactor", [](Standin::DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(VWFC::VWUI::CMEPSettingsDialog_NewDemandFactor::kFactorField, "50"));
+        EXPECT_TRUE(user.OK());
+    });
+    app.Dialogs().Respond([](Standin::DialogUser& user) {
+        EXPECT_TRUE(user.SetValue(Settings::kMainTabs, TXResStr("MEPSettings", "LoadCalculations")));
+        EXPECT_TRUE(user.Choose(Settings::kLoadTabs, Settings::kDemandFactorsSubPage));
+        EXPECT_TRUE(user.SelectRows(Settings::kDemandFactorList, {1}));
+        EXPECT_TRUE(user.Press(Settings::kEditRow));
+        EXPECT_TRUE(user.OK());
+    });
+    app.RunExtensionMenu("ElectricalSettings", 0);
+    EXPECT_THAT(Written(PrimaryConnector(branch)), ::testing::ElementsAre(200, 0, 0));
+    EXPECT_THAT(Written(PrimaryConnector(board)), ::testing::ElementsAre(200, 0, 0));
+    EXPECT_TRUE(Doc().UndoLastEvent().has_value());
+    EXPECT_THAT(Written(PrimaryConnector(board)), ::testing::ElementsAre(160, 0, 0));
 }
 
 // Two 60 VA lamps on L1 of BP1, which SB feeds: one lamp deleted (both panels then sum 60 VA at once), and
