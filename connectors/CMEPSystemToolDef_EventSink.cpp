@@ -243,9 +243,13 @@ void CMEPSystemToolDef_EventSink::RemoveSystem() {
     VCOMPtr<IMEPSystemSupport> service(IID_IMEPSystemSupport);
     if (service) {
         CUndoSupport undo(kUndoMethod, "Remove system");
-        const VWFC::Definitions::sSystem removed = fActiveSystem;
+        // The circuit as stored leaves its panel's sums: its loads are read while it holds its members.
+        VWFC::VWObjects::VWPanelObj::LoadsChange loads;
+        if (VWFC::Definitions::sSystem circuit;
+            fDiscipline == MEP::kElectrical && Systems::Get(fDiscipline, uint32_t(fActiveSystem.id), circuit))
+            loads.MoveCircuit(circuit, circuit.panelId, -1);
         if (service->RemoveActiveSystem(fDiscipline)) {
-            RecountPanels(removed);
+            VWFC::VWObjects::PanelLoadsBatch::Change(loads);
             fMembers.clear();
             fActiveSystem = service->GetActiveSystem(fDiscipline);
             if (fDiscipline == MEP::kElectrical)
@@ -284,17 +288,11 @@ void CMEPSystemToolDef_EventSink::AssignPanel(size_t item, size_t previousItem) 
     if (VCOMPtr<IMEPSystemSupport> systems(IID_IMEPSystemSupport); systems)
         systems->SetActiveSystem(fDiscipline, fActiveSystem);
     // The circuit's loads leave the sums of the panel it was on and join those of its new panel.
-    if (fDiscipline == MEP::kElectrical)
-        VWFC::VWObjects::PanelLoadsBatch::MoveCircuit(fActiveSystem, leftPanel, panelId);
-}
-
-// A power circuit's loads reach its panel, and through the panel's own connector the panels feeding it: all
-// of them are summed again, fed panels first, recorded into the undo event that is open (once for the step
-// when a batch of panel loads is open round it).
-void CMEPSystemToolDef_EventSink::RecountPanels(const VWFC::Definitions::sSystem& circuit) {
-    if (fDiscipline == MEP::kElectrical && circuit.family == MEP::Electrical::kFamilyPower &&
-        circuit.panelId != -1)
-        VWFC::VWObjects::PanelLoadsBatch::CalculatePanels();
+    if (fDiscipline == MEP::kElectrical) {
+        VWFC::VWObjects::VWPanelObj::LoadsChange loads;
+        loads.MoveCircuit(fActiveSystem, leftPanel, panelId);
+        VWFC::VWObjects::PanelLoadsBatch::Change(loads);
+    }
 }
 
 } // namespace Zeruzid

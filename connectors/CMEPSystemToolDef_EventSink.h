@@ -90,9 +90,6 @@ private:
     void AssignPanel(size_t item, size_t previousItem);
     // The electrical system's circuit object regenerated, recorded into the undo event that is open.
     void ResetCircuit();
-    // After a change of the members or the panel of a power circuit on a panel, or its removal, the panels'
-    // sums follow.
-    void RecountPanels(const VWFC::Definitions::sSystem& circuit);
     // Reads the members of the active system from its record.
     void ReadMembers();
     // Reads them again when the drawing changed since (an undo, a delete, another command), so that the tool

@@ -5,6 +5,7 @@
 #include "connectors/ConnectorsIdentifiers.h"
 #include "connectors/IMEPSystemSupport.h"
 #include "connectors/VWMEPConnectorObj.h"
+#include "electrical/PanelLoadsBatch.h"
 #include "electrical/VWCircuitObj.h"
 #include "electrical/VWDeviceObj.h"
 #include "equipment/VWMEPEquipmentObj.h"
@@ -121,6 +122,11 @@ void CMEPSystemToolDef_EventSink::PointAdded() {
     const uint64_t changesBefore = gSDK->GetDrawingChangeCount();
     bool joined = false;
     CUndoSupport undo(kUndoMethod, "Modify system equipment");
+    const bool electrical = fDiscipline == MEP::kElectrical;
+    // The panels' sums follow the loads the equipment puts on each, read before and after the click.
+    VWFC::VWObjects::VWPanelObj::LoadsChange loads;
+    if (electrical)
+        loads.TakeObject(fHoveredEquipment);
     if (fMode == kRemoveEquipment) {
         std::erase(fMembers, fHoveredEquipment);
         VWMEPEquipmentObj::RemoveEquipmentFromSystem(fHoveredEquipment, fDiscipline, fActiveSystem);
@@ -133,14 +139,16 @@ void CMEPSystemToolDef_EventSink::PointAdded() {
             joined = true;
         }
     }
-    if (fDiscipline == MEP::kElectrical)
+    if (electrical) {
         ResetCircuit();
-    RecountPanels(fActiveSystem);
+        loads.PutObject(fHoveredEquipment);
+        VWFC::VWObjects::PanelLoadsBatch::Change(loads);
+    }
     SelectAsMember(fHoveredEquipment);
     gSDK->RefreshModeBar();
     undo.Close();
     // The join changed the record as it changed the list: the list stays current without a second reading.
-    if (joined && fDiscipline != MEP::kElectrical) {
+    if (joined && !electrical) {
         fPicture.Joined(fMembers, changesBefore);
         if (fMembersRead == changesBefore)
             fMembersRead = gSDK->GetDrawingChangeCount();

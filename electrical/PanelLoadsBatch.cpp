@@ -1,7 +1,5 @@
 #include "electrical/PanelLoadsBatch.h"
 
-#include "electrical/VWPanelObj.h"
-
 namespace VWFC::VWObjects {
 
 void PanelLoadsBatch::CalculatePanels() {
@@ -11,12 +9,11 @@ void PanelLoadsBatch::CalculatePanels() {
         VWPanelObj::CalculatePanels();
 }
 
-void PanelLoadsBatch::MoveCircuit(const VWFC::Definitions::sSystem& circuit, int32_t fromPanel,
-                                  int32_t toPanel) {
+void PanelLoadsBatch::Change(VWPanelObj::LoadsChange& change) {
     if (bool* due = Open())
         *due = true;
     else
-        VWPanelObj::MoveCircuitLoads(circuit, fromPanel, toPanel);
+        change.Apply();
 }
 
 void PanelLoadsBatch::Finish(bool due) {

@@ -6,10 +6,8 @@
 // nest; a batch is opened and closed inside the step's undo event, which records the connectors the
 // calculation writes.
 
-#include "definitions/Systems.h"
+#include "electrical/VWPanelObj.h"
 #include "services/NestedBatch.h"
-
-#include <cstdint>
 
 namespace VWFC::VWObjects {
 
@@ -18,9 +16,9 @@ class PanelLoadsBatch : public VWFC::PluginSupport::NestedBatch<PanelLoadsBatch,
 public:
     // Computes the loads of every power panel now, or, while a batch is open, once when it closes.
     static void CalculatePanels();
-    // Moves a power circuit's loads from one panel to another now (VWPanelObj::MoveCircuitLoads), or, while
-    // a batch is open, leaves them to the calculation when it closes.
-    static void MoveCircuit(const VWFC::Definitions::sSystem& circuit, int32_t fromPanel, int32_t toPanel);
+    // Passes a change of the panels' sums to them now (VWPanelObj::LoadsChange::Apply), or, while a batch is
+    // open, leaves it to the calculation when it closes.
+    static void Change(VWPanelObj::LoadsChange& change);
 
 private:
     friend NestedBatch;

@@ -22,7 +22,7 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <utility>
+#include <span>
 #include <vector>
 
 namespace VWFC::VWObjects {
@@ -45,24 +45,18 @@ const sConnectorData* PrimaryPowerConnector(const std::vector<sConnectorData>& c
     return nullptr;
 }
 
-// The circuit the connector is on when it carries load, else none.
-std::optional<sSystem> PowerCircuit(const sConnectorData& connector) {
+// The stored circuit of the index when it carries load, else none.
+std::optional<sSystem> PowerCircuit(int32_t systemIndex) {
     sSystem circuit;
-    if (connector.systemIndex < 0 ||
-        !VWFC::Definitions::Systems::Get(MEP::kElectrical, uint32_t(connector.systemIndex), circuit) ||
+    if (systemIndex < 0 ||
+        !VWFC::Definitions::Systems::Get(MEP::kElectrical, uint32_t(systemIndex), circuit) ||
         circuit.family != MEP::Electrical::kFamilyPower)
         return std::nullopt;
     return circuit;
 }
 
-// What one connector adds to the sums of the panel of its power circuit.
-struct WeighedLoads {
-    int32_t panelId = -1; // -1 when it is on no power circuit of a panel
-    std::array<double, 3> loads{};
-};
-
 // Writes the three phase sums into a panel's primary connector, recorded in the open undo event first.
-void WriteLoads(const sConnectorData& primary, const double (&loads)[3]) {
+void WriteLoads(const sConnectorData& primary, std::span<const double, 3> loads) {
     const MCObjectHandle connector = primary.base.object;
     CUndoSupport().AddBothSwapObject(connector);
     VWElectricalConnectorObj(connector).SetLoads(loads[0], loads[1], loads[2]);
@@ -93,28 +87,21 @@ struct VWPanelObj::LoadTables {
         return factor.factor;
     }
 
-    // Adds to the three phases the loads of the power circuit's connectors, each weighed by its demand
-    // factor, in the order of its equipment and of each object's connectors.
-    void AddCircuitLoads(IMEPSystemSupport& systems, const sSystem& circuit, double (&loads)[3]) const {
-        for (const sConnectorData& connector : Zeruzid::CircuitConnectorRecords(
-                 systems.GetSystemEquipment(MEP::kElectrical, circuit), circuit)) {
+    // Adds to the three phases the loads of the connectors, each weighed by its demand factor, in order.
+    void AddLoads(const std::vector<sConnectorData>& connectors, std::span<double, 3> loads) const {
+        for (const sConnectorData& connector : connectors) {
             const double factor = DemandFactor(connector);
             for (size_t phase = 0; phase < 3; ++phase)
                 loads[phase] += factor * connector.apparentLoad[phase] / 100;
         }
     }
-
-    // The connector's loads weighed by its demand factor, and the panel they count on.
-    WeighedLoads Weigh(const sConnectorData& connector) const {
-        WeighedLoads weighed;
-        const std::optional<sSystem> circuit = PowerCircuit(connector);
-        if (!circuit || circuit->panelId == -1)
-            return weighed;
-        weighed.panelId = circuit->panelId;
-        const double factor = DemandFactor(connector);
-        for (size_t phase = 0; phase < 3; ++phase)
-            weighed.loads[phase] = factor * connector.apparentLoad[phase] / 100;
-        return weighed;
+    // Those of the power circuit's connectors, in the order of its equipment and of each object's
+    // connectors.
+    void AddCircuitLoads(IMEPSystemSupport& systems, const sSystem& circuit,
+                         std::span<double, 3> loads) const {
+        AddLoads(
+            Zeruzid::CircuitConnectorRecords(systems.GetSystemEquipment(MEP::kElectrical, circuit), circuit),
+            loads);
     }
 
     void NoteLeftOut(int32_t index) const {
@@ -136,7 +123,8 @@ bool VWPanelObj::RecordPanelsCounting(MCObjectHandle deleted, const std::vector<
     PanelRecordBatch::Panels& panels = batch ? *batch : alone;
     std::vector<int32_t> pending;
     for (const sConnectorData& connector : connectors)
-        if (const std::optional<sSystem> circuit = PowerCircuit(connector); circuit && circuit->panelId != -1)
+        if (const std::optional<sSystem> circuit = PowerCircuit(connector.systemIndex);
+            circuit && circuit->panelId != -1)
             pending.push_back(circuit->panelId);
     // Devices on circuits of no panel, the most common case, cost no search of the drawing; in a batch the
     // drawing is searched once, for the first device on a panel's circuit.
@@ -156,7 +144,7 @@ bool VWPanelObj::RecordPanelsCounting(MCObjectHandle deleted, const std::vector<
         std::vector<sConnectorData> own;
         VWMEPEquipmentObj(panel->second).GetConnectorsData(own, sSystem{});
         if (const sConnectorData* primary = PrimaryPowerConnector(own))
-            if (const std::optional<sSystem> feeding = PowerCircuit(*primary))
+            if (const std::optional<sSystem> feeding = PowerCircuit(primary->systemIndex))
                 pending.push_back(feeding->panelId);
     }
     // Once deleted, the panel is no longer one to record.
@@ -202,25 +190,87 @@ void VWPanelObj::CalculatePanels() {
     sDemandFactor::TellOutOfRangeOnce(tables.weighedWithout);
 }
 
-void VWPanelObj::MoveCircuitLoads(const sSystem& circuit, int32_t fromPanel, int32_t toPanel) {
+VWPanelObj::LoadsChange::LoadsChange() = default;
+
+VWPanelObj::LoadsChange::~LoadsChange() = default;
+
+void VWPanelObj::LoadsChange::TakeObject(MCObjectHandle object) {
+    AddObject(object, -1);
+}
+
+void VWPanelObj::LoadsChange::PutObject(MCObjectHandle object) {
+    AddObject(object, 1);
+}
+
+void VWPanelObj::LoadsChange::TakeConnector(const sConnectorData& connector) {
+    AddConnector(connector, -1);
+}
+
+void VWPanelObj::LoadsChange::PutConnector(const sConnectorData& connector) {
+    AddConnector(connector, 1);
+}
+
+void VWPanelObj::LoadsChange::AddObject(MCObjectHandle object, double sign) {
+    std::vector<sConnectorData> own;
+    VWMEPEquipmentObj(object).GetConnectorsData(own, sSystem{});
+    for (const sConnectorData& connector : own)
+        AddConnector(connector, sign);
+}
+
+// A calculation counts the connector among the records of its circuit's members when it is of the
+// circuit's family type (CircuitConnectorRecords).
+void VWPanelObj::LoadsChange::AddConnector(const sConnectorData& connector, double sign) {
+    const std::optional<sSystem> circuit = PowerCircuit(connector.systemIndex);
+    if (!circuit || circuit->panelId == -1 || connector.familyType != circuit->familyType)
+        return;
+    TPhases loads{};
+    Tables().AddLoads({connector}, loads);
+    Add(circuit->panelId, loads, sign);
+}
+
+void VWPanelObj::LoadsChange::MoveCircuit(const sSystem& circuit, int32_t fromPanel, int32_t toPanel) {
     VCOMPtr<IMEPSystemSupport> systems(Zeruzid::IID_IMEPSystemSupport);
     if (!systems || circuit.family != MEP::Electrical::kFamilyPower || fromPanel == toPanel)
         return;
-    const LoadTables tables;
-    double loads[3] = {0, 0, 0};
-    tables.AddCircuitLoads(*systems, circuit, loads);
-    if (std::ranges::any_of(loads, [](double load) { return load != 0; })) {
+    TPhases loads{};
+    Tables().AddCircuitLoads(*systems, circuit, loads);
+    Add(fromPanel, loads, -1);
+    Add(toPanel, loads, 1);
+}
+
+void VWPanelObj::LoadsChange::Add(int32_t panelId, const TPhases& loads, double sign) {
+    if (panelId == -1)
+        return;
+    TPhases& change = fChange[panelId];
+    for (size_t phase = 0; phase < 3; ++phase)
+        change[phase] += sign * loads[phase];
+}
+
+const VWPanelObj::LoadTables& VWPanelObj::LoadsChange::Tables() {
+    if (!fTables)
+        fTables = std::make_unique<const LoadTables>();
+    return *fTables;
+}
+
+void VWPanelObj::LoadsChange::Apply() {
+    std::erase_if(fChange, [](const auto& panel) {
+        return std::ranges::all_of(panel.second, [](double load) { return load == 0; });
+    });
+    if (!fChange.empty()) {
         const std::map<int32_t, MCObjectHandle> panels = PanelsByNumber();
-        const double taken[3] = {-loads[0], -loads[1], -loads[2]};
-        if (!ShiftLoads(tables, panels, fromPanel, taken) || !ShiftLoads(tables, panels, toPanel, loads))
-            CalculatePanels();
+        if (!std::ranges::all_of(fChange, [&](const auto& panel) {
+                return ShiftLoads(Tables(), panels, panel.first, panel.second);
+            }))
+            PanelLoadsBatch::CalculatePanels();
     }
-    sDemandFactor::TellOutOfRangeOnce(tables.weighedWithout);
+    if (fTables)
+        sDemandFactor::TellOutOfRangeOnce(fTables->weighedWithout);
+    fChange.clear();
 }
 
 bool VWPanelObj::ShiftLoads(const LoadTables& tables, const std::map<int32_t, MCObjectHandle>& panels,
-                            int32_t panelId, const double (&change)[3]) {
-    double shift[3] = {change[0], change[1], change[2]};
+                            int32_t panelId, const std::array<double, 3>& change) {
+    std::array<double, 3> shift = change;
     std::set<MCObjectHandle> passed;
     for (int32_t number = panelId; number != -1;) {
         const auto panel = panels.find(number);
@@ -242,7 +292,7 @@ bool VWPanelObj::ShiftLoads(const LoadTables& tables, const std::map<int32_t, MC
         for (size_t phase = 0; phase < 3; ++phase)
             sums[phase] = primary->apparentLoad[phase] + shift[phase];
         WriteLoads(*primary, sums);
-        const std::optional<sSystem> feeding = PowerCircuit(*primary);
+        const std::optional<sSystem> feeding = PowerCircuit(primary->systemIndex);
         if (!feeding)
             return true;
         const double factor = tables.DemandFactor(*primary);
@@ -259,30 +309,10 @@ void VWPanelObj::ConnectorLoadsChanged(MCObjectHandle device, const sConnectorDa
         PanelLoadsBatch::CalculatePanels();
         return;
     }
-    const sConnectorData after = VWElectricalConnectorObj(before.base.object).GetConnectorData();
-    const LoadTables tables;
-    const WeighedLoads was = tables.Weigh(before), now = tables.Weigh(after);
-    std::vector<std::pair<int32_t, std::array<double, 3>>> changes;
-    if (was.panelId == now.panelId) {
-        changes.emplace_back(now.panelId, std::array<double, 3>{});
-        for (size_t phase = 0; phase < 3; ++phase)
-            changes.back().second[phase] = now.loads[phase] - was.loads[phase];
-    } else {
-        changes.emplace_back(was.panelId, std::array<double, 3>{-was.loads[0], -was.loads[1], -was.loads[2]});
-        changes.emplace_back(now.panelId, now.loads);
-    }
-    std::optional<std::map<int32_t, MCObjectHandle>> panels;
-    for (const auto& [panelId, change] : changes) {
-        if (panelId == -1 || std::ranges::all_of(change, [](double load) { return load == 0; }))
-            continue;
-        if (!panels)
-            panels = PanelsByNumber();
-        if (!ShiftLoads(tables, *panels, panelId, {change[0], change[1], change[2]})) {
-            PanelLoadsBatch::CalculatePanels();
-            break;
-        }
-    }
-    sDemandFactor::TellOutOfRangeOnce(tables.weighedWithout);
+    LoadsChange change;
+    change.TakeConnector(before);
+    change.PutConnector(VWElectricalConnectorObj(before.base.object).GetConnectorData());
+    change.Apply();
 }
 
 } // namespace VWFC::VWObjects

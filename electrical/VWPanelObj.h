@@ -13,8 +13,10 @@
 #include "frame/ParameterLimits.h"
 #include "host/HostTypes.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace MEP::Electrical {
@@ -81,18 +83,9 @@ public:
     // panels, and the rows of the demand factors' file left out that a load was weighed without are told in
     // one alert, each once while the file stays as it is.
     static void CalculatePanels();
-    // Takes the weighed loads of a power circuit's connectors off the panel it left and puts them on the
-    // panel it joined (either -1 for none), and passes each change up through the panel's primary connector
-    // to the panels feeding it: the sums a calculation of every panel gives, at the cost of the circuit's own
-    // devices however many circuits the panels hold. Panels feeding one another, or a balanced primary
-    // connector on the way, have every panel calculated instead. Recorded into the open undo event.
-    static void MoveCircuitLoads(const VWFC::Definitions::sSystem& circuit, int32_t fromPanel,
-                                 int32_t toPanel);
-    // Passes an edit of one of the device's connectors on to the panels' sums: what the connector as it was
-    // before the edit added, weighed by its load classification, leaves the panel of its power circuit, and
-    // what it adds now joins the panel of its power circuit now, each up the feeding chain. The connector as
-    // it now stands is read. A panel's own connector, a feeding cycle or a balanced primary connector on the
-    // way has every panel calculated instead (once for the step while a PanelLoadsBatch is open).
+    // Passes an edit of one of the device's connectors on to the panels' sums (a LoadsChange of the
+    // connector as it was before the edit and as it now stands). A panel's own connector has every panel
+    // calculated instead (once for the step while a PanelLoadsBatch is open).
     static void ConnectorLoadsChanged(MCObjectHandle device, const MEP::Electrical::sConnectorData& before);
     // Records in the open undo event, before anything changes, the panels whose loads count the connectors:
     // the panel of each power circuit they are on, and every panel feeding it, up to the top. Undoing a
@@ -102,6 +95,8 @@ public:
     // are those of the device about to be deleted. True when a panel counts them.
     static bool RecordPanelsCounting(MCObjectHandle deleted,
                                      const std::vector<MEP::Electrical::sConnectorData>& connectors);
+
+    class LoadsChange;
 
 protected:
     // Every panel of the drawing, whatever its layer, in the host's traversal order.
@@ -120,13 +115,51 @@ protected:
     // demand factor, to those of the panels feeding it; false when it meets a feeding cycle or a balanced
     // primary connector, whose sums only a calculation of every panel gives.
     static bool ShiftLoads(const LoadTables& tables, const std::map<int32_t, MCObjectHandle>& panels,
-                           int32_t panelId, const double (&change)[3]);
+                           int32_t panelId, const std::array<double, 3>& change);
 
     TXString fPanelName;
     int32_t fPanelID = -1;
     int32_t fMaxCircuits = 1;
     bool fLimitCircuits = false;
     double fLoads[3] = {0, 0, 0};
+};
+
+// The panels' sums following a change by the change alone: what some objects, or a circuit, put on each
+// panel is taken off before the change and put on again after it, and Apply adds the difference to each
+// panel's sums and passes it up through the panel's primary connector, weighed by its demand factor, to the
+// panels feeding it. That gives the sums a calculation of every panel gives, at the cost of the objects
+// changed however many circuits the panels hold; panels feeding one another, or a balanced primary
+// connector on the way, have every panel calculated instead.
+class VWPanelObj::LoadsChange {
+public:
+    LoadsChange();
+    ~LoadsChange();
+    LoadsChange(const LoadsChange&) = delete;
+    LoadsChange& operator=(const LoadsChange&) = delete;
+
+    // The loads of the object's connectors on each power circuit of a panel, each weighed by its demand
+    // factor: taken off the circuit's panel before a change of the object's circuits, put on it after.
+    void TakeObject(MCObjectHandle object);
+    void PutObject(MCObjectHandle object);
+    // The same of one connector record, as it was before a change and as it stands after it.
+    void TakeConnector(const MEP::Electrical::sConnectorData& connector);
+    void PutConnector(const MEP::Electrical::sConnectorData& connector);
+    // The weighed loads of the power circuit's connectors taken off one panel and put on another (either -1
+    // for none), read from the members the circuit holds now.
+    void MoveCircuit(const VWFC::Definitions::sSystem& circuit, int32_t fromPanel, int32_t toPanel);
+    // Passes the difference to the panels, recorded into the open undo event; nothing when it is nil. The
+    // calculation in its place runs once for the step while a PanelLoadsBatch is open.
+    void Apply();
+
+private:
+    using TPhases = std::array<double, 3>;
+    void AddObject(MCObjectHandle object, double sign);
+    void AddConnector(const MEP::Electrical::sConnectorData& connector, double sign);
+    void Add(int32_t panelId, const TPhases& loads, double sign);
+    const LoadTables& Tables();
+
+    std::unique_ptr<const LoadTables> fTables;
+    std::map<int32_t, TPhases> fChange;
 };
 
 class VWBranchPanelObj : public VWPanelObj {

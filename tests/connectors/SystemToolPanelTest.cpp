@@ -1,7 +1,7 @@
 // The electrical system tool's panel pull-down: the panels the circuit may be assigned to, and the choice
 // of one assigning the circuit in an undo event of its own, or put back when the panel refuses it. The
 // pull-down follows the circuit chosen with the tool's first button, and the panels' sums follow every
-// assignment and removal at once.
+// assignment, device joined or taken off with a click, and removal at once.
 
 #include "connectors/ConnectorsIdentifiers.h"
 #include "connectors/IMEPSystemSupport.h"
@@ -10,6 +10,7 @@
 #include "electrical/PanelFixture.h"
 #include "settings_dialogs/CMEPSettingsDialog_SelectSystem.h"
 #include "standin/dialogs/DialogUser.h"
+#include "support/CursorOnObject.h"
 
 #include <gmock/gmock.h>
 
@@ -24,8 +25,8 @@ using VazavaZerev::Objects::IMEPSystemSupport;
 constexpr const char* kElectricalSystemTool = "qf_ElectricalSystem Tool";
 // The system button and the panel pull-down as the host numbers the mode-bar groups.
 constexpr size_t kSystemButton = 1, kModeButtons = 2, kPanelPulldown = 4, kEditButton = 5;
-// The mode group's remove-system button.
-constexpr size_t kRemoveSystem = 3;
+// The mode group's add and remove modes and its remove-system button.
+constexpr size_t kAddEquipment = 0, kRemoveEquipment = 1, kRemoveSystem = 3;
 // The shipped voltage definitions: 230 V line to ground, 400 V line to line only.
 constexpr int32_t kLineToGround230V = 1, kLineToLine400V = 2;
 
@@ -243,12 +244,16 @@ TEST_F(SystemToolPanels, OnAReopenedDrawingTheChosenCircuitCanBeAssignedAndRemov
 }
 
 // A switchboard feeding two branch panels, each holding a circuit of one 60 VA lamp, through the feeders F1
-// and F2, each holding a branch panel's primary connector, the panels summed. Assigning a feeder to the switchboard in the tool
-// adds its branch panel's load at once, moving a circuit between branch panels moves its load up both
-// chains, and taking a circuit off or removing it takes its load away, each sum as a recount of the drawing
-// gives it. After an undo the tool still shows the circuit on the panel it was moved to: its load leaves the
-// panel the stored circuit is on.
+// and F2, each holding a branch panel's primary connector, and a third branch panel of 10 VA beside an empty
+// feeder on the switchboard, the panels summed. Assigning a feeder to the switchboard in the tool adds its
+// branch panel's load at once; a lamp joined to a branch panel's circuit with a click, or taken off with
+// one, adds its load to that panel and the switchboard or takes it away, as does the third panel joined to
+// its feeder; moving a circuit between branch panels moves its load up both chains; taking a circuit off or
+// removing it takes its load away. Each sum is as a recount of the drawing gives it, the undone steps too.
+// After an undo the tool still shows the circuit on the panel it was moved to: its load leaves the panel
+// the stored circuit is on.
 TEST_F(SystemToolPanels, EachPanelsSumsFollowEveryAssignmentAndRemovalAsARecountGivesThem) {
+    ASSERT_TRUE(app.ParametricTypes().EnsureType("QV_LightingFixture"));
     PowerConnector(board);
     std::vector<MCObjectHandle> fedPanels;
     for (const char* name : {"BP1", "BP2"}) {
@@ -257,14 +262,25 @@ TEST_F(SystemToolPanels, EachPanelsSumsFollowEveryAssignmentAndRemovalAsARecount
         Device(PowerCircuit(std::string("L-") + name, PanelId(fed)), 60);
         Join(PowerConnector(fed), PowerCircuit(std::string("F-") + name, -1));
     }
-    const std::vector<MCObjectHandle> panels{board, fedPanels[0], fedPanels[1]};
+    const MCObjectHandle third = Panel(kBranchPanelType, "BP3");
+    PowerConnector(third);
+    Device(PowerCircuit("L-BP3", PanelId(third)), 10);
+    PowerCircuit("F-BP3", PanelId(board));
+    const MCObjectHandle lamp = Equipment("QV_LightingFixture");
+    LoadConnector(lamp, 30);
+    const std::vector<MCObjectHandle> panels{board, fedPanels[0], fedPanels[1], third};
     InEvent([] { VWFC::VWObjects::VWPanelObj::CalculatePanels(); });
     ASSERT_TRUE(app.ChooseTool(kElectricalSystemTool));
+    const auto click = [&](size_t mode, MCObjectHandle device) {
+        ASSERT_TRUE(app.ToolModeEvent(kModeButtons, mode));
+        HoverOn(app, device);
+        ClickOn(app, device);
+    };
 
     struct Step {
         const char* what;
         std::function<void()> act;
-        std::vector<double> phase1; // SB, BP1, BP2
+        std::vector<double> phase1; // SB, BP1, BP2, BP3
     };
     const Step steps[] = {
         {"F-BP1 assigned to SB",
@@ -272,39 +288,60 @@ TEST_F(SystemToolPanels, EachPanelsSumsFollowEveryAssignmentAndRemovalAsARecount
              ChooseWithFirstButton("F-BP1");
              ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, ItemOf("SB")));
          },
-         {60, 60, 60}},
+         {60, 60, 60, 10}},
         {"F-BP2 assigned to SB as well",
          [&] {
              ChooseWithFirstButton("F-BP2");
              ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, ItemOf("SB")));
          },
-         {120, 60, 60}},
-        {"L-BP1 moved to BP2",
+         {120, 60, 60, 10}},
+        {"the lamp joined to L-BP1",
          [&] {
              ChooseWithFirstButton("L-BP1");
-             ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, ItemOf("BP2")));
+             click(kAddEquipment, lamp);
          },
-         {120, 0, 120}},
-        {"the move undone", [&] { ASSERT_TRUE(Doc().UndoLastEvent()); }, {120, 60, 60}},
+         {150, 90, 60, 10}},
+        {"the join undone", [&] { ASSERT_TRUE(Doc().UndoLastEvent()); }, {120, 60, 60, 10}},
+        {"the lamp joined again", [&] { click(kAddEquipment, lamp); }, {150, 90, 60, 10}},
+        {"the lamp taken off L-BP1", [&] { click(kRemoveEquipment, lamp); }, {120, 60, 60, 10}},
+        {"the removal undone", [&] { ASSERT_TRUE(Doc().UndoLastEvent()); }, {150, 90, 60, 10}},
+        {"L-BP1 moved to BP2",
+         [&] { ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, ItemOf("BP2"))); },
+         {150, 0, 150, 10}},
+        {"the move undone", [&] { ASSERT_TRUE(Doc().UndoLastEvent()); }, {150, 90, 60, 10}},
         {"L-BP1 taken off, the tool still showing BP2",
          [&] {
              ASSERT_EQ(Pulldown().item, ItemOf("BP2"));
              ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, 0));
          },
-         {60, 0, 60}},
+         {60, 0, 60, 10}},
+        {"BP3 joined to F-BP3 on SB",
+         [&] {
+             ChooseWithFirstButton("F-BP3");
+             click(kAddEquipment, third);
+         },
+         {70, 0, 60, 10}},
         {"F-BP2 taken off SB",
          [&] {
              ChooseWithFirstButton("F-BP2");
              ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, 0));
          },
-         {0, 0, 60}},
+         {10, 0, 60, 10}},
+        {"F-BP3 removed",
+         [&] {
+             ChooseWithFirstButton("F-BP3");
+             app.PushQuestionAnswer(1);
+             ASSERT_TRUE(app.ToolModeEvent(kModeButtons, kRemoveSystem));
+         },
+         {0, 0, 60, 10}},
+        {"the removal of F-BP3 undone", [&] { ASSERT_TRUE(Doc().UndoLastEvent()); }, {10, 0, 60, 10}},
         {"L-BP2 removed",
          [&] {
              ChooseWithFirstButton("L-BP2");
              app.PushQuestionAnswer(1);
              ASSERT_TRUE(app.ToolModeEvent(kModeButtons, kRemoveSystem));
          },
-         {0, 0, 0}},
+         {10, 0, 0, 10}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
