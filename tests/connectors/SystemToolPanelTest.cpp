@@ -27,6 +27,7 @@ constexpr const char* kElectricalSystemTool = "qf_ElectricalSystem Tool";
 constexpr size_t kSystemButton = 1, kModeButtons = 2, kPanelPulldown = 4, kEditButton = 5;
 // The mode group's add and remove modes and its remove-system button.
 constexpr size_t kAddEquipment = 0, kRemoveEquipment = 1, kRemoveSystem = 3;
+constexpr const char* kLightingFixtureType = "QV_LightingFixture";
 // The shipped voltage definitions: 230 V line to ground, 400 V line to line only.
 constexpr int32_t kLineToGround230V = 1, kLineToLine400V = 2;
 
@@ -253,7 +254,7 @@ TEST_F(SystemToolPanels, OnAReopenedDrawingTheChosenCircuitCanBeAssignedAndRemov
 // After an undo the tool still shows the circuit on the panel it was moved to: its load leaves the panel
 // the stored circuit is on.
 TEST_F(SystemToolPanels, EachPanelsSumsFollowEveryAssignmentAndRemovalAsARecountGivesThem) {
-    ASSERT_TRUE(app.ParametricTypes().EnsureType("QV_LightingFixture"));
+    ASSERT_TRUE(app.ParametricTypes().EnsureType(kLightingFixtureType));
     PowerConnector(board);
     std::vector<MCObjectHandle> fedPanels;
     for (const char* name : {"BP1", "BP2"}) {
@@ -266,7 +267,7 @@ TEST_F(SystemToolPanels, EachPanelsSumsFollowEveryAssignmentAndRemovalAsARecount
     PowerConnector(third);
     Device(PowerCircuit("L-BP3", PanelId(third)), 10);
     PowerCircuit("F-BP3", PanelId(board));
-    const MCObjectHandle lamp = Equipment("QV_LightingFixture");
+    const MCObjectHandle lamp = Equipment(kLightingFixtureType);
     LoadConnector(lamp, 30);
     const std::vector<MCObjectHandle> panels{board, fedPanels[0], fedPanels[1], third};
     InEvent([] { VWFC::VWObjects::VWPanelObj::CalculatePanels(); });
@@ -379,6 +380,67 @@ TEST_F(SystemToolPanels, ABalancedPanelAndAWeighedFeederKeepEveryPhaseAsARecount
     EXPECT_EQ(standing, (std::vector<double>{12, 12, 12, 30, 30, 30})) << "SB at 40 % of BP1, evened out";
     InEvent([] { VWFC::VWObjects::VWPanelObj::CalculatePanels(); });
     EXPECT_EQ(standing, phases());
+}
+
+// An undo while the tool stays chosen puts a circuit taken off its switchboard back on it, the tool still
+// showing it on no panel: a member taken out or a device joined with a click, or the circuit removed,
+// changes the sums of the panel the stored circuit is on, as a recount gives them.
+TEST_F(SystemToolPanels, AfterAnUndoClicksAndARemovalChangeTheSumsOfThePanelTheStoredCircuitIsOn) {
+    struct Case {
+        const char* what;
+        std::function<void(MCObjectHandle member, MCObjectHandle free)> act;
+        double phase1; // of the switchboard
+    };
+    const Case cases[] = {
+        {"a member taken out with a click",
+         [&](MCObjectHandle member, MCObjectHandle) {
+             ASSERT_TRUE(app.ToolModeEvent(kModeButtons, kRemoveEquipment));
+             HoverOn(app, member);
+             ClickOn(app, member);
+         },
+         60},
+        {"a device joined with a click",
+         [&](MCObjectHandle, MCObjectHandle free) {
+             ASSERT_TRUE(app.ToolModeEvent(kModeButtons, kAddEquipment));
+             HoverOn(app, free);
+             ClickOn(app, free);
+         },
+         180},
+        {"the circuit removed",
+         [&](MCObjectHandle, MCObjectHandle) {
+             app.PushQuestionAnswer(1);
+             ASSERT_TRUE(app.ToolModeEvent(kModeButtons, kRemoveSystem));
+         },
+         0},
+    };
+    ASSERT_TRUE(app.ParametricTypes().EnsureType(kLightingFixtureType));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MCObjectHandle panel = Panel(kSwitchBoardType, c.what);
+        PowerConnector(panel);
+        const sSystem circuit = PowerCircuit(std::string("L ") + c.what, PanelId(panel));
+        // Three lamps of 60 VA, two on the circuit: lighting fixtures, which the tool takes for devices.
+        std::vector<MCObjectHandle> lamps;
+        for (size_t lamp = 0; lamp < 3; ++lamp) {
+            lamps.push_back(Equipment(kLightingFixtureType));
+            const MCObjectHandle connector = LoadConnector(lamps.back(), 60);
+            if (lamp < 2)
+                Join(connector, circuit);
+        }
+        InEvent([] { VWFC::VWObjects::VWPanelObj::CalculatePanels(); });
+        service->SetActiveSystem(MEP::kElectrical, circuit);
+        ASSERT_TRUE(app.ChooseTool(kElectricalSystemTool));
+        ASSERT_TRUE(app.ToolModeEvent(kPanelPulldown, 0));
+        ASSERT_TRUE(Doc().UndoLastEvent());
+        ASSERT_EQ(Pulldown().item, 0u) << "the tool still shows the circuit on no panel";
+        ASSERT_EQ(Phase1(panel), 120);
+
+        c.act(lamps[0], lamps[2]);
+        const auto [standing, recounted] = StandingAndRecounted({panel});
+        EXPECT_EQ(standing, std::vector<double>{c.phase1});
+        EXPECT_EQ(standing, recounted);
+        app.ReleaseTool();
+    }
 }
 
 } // namespace
