@@ -420,7 +420,7 @@ TEST_F(UndoEveryStepEditing, UndoGivesBackTheDrawingBeforeEachStep) {
 }
 
 TEST_F(UndoEveryStepElectrical, UndoGivesBackTheDrawingBeforeEachStep) {
-    Check({{"electrical.json"}, {"operating-areas.json"}, {"system-test.json"}});
+    Check({{"electrical.json"}, {"operating-areas.json"}, {"system-test.json"}, {"panel-sums.json"}});
 }
 
 TEST_F(UndoEveryStepContent, UndoGivesBackTheDrawingBeforeEachStep) {

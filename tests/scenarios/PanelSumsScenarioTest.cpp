@@ -1,0 +1,76 @@
+// The panel-sums scenario prints what its page shows, and every panel-loads step shows the sums the hand
+// check gives, which are those a regeneration of every panel gives.
+//
+// The hand check. Lamp-1 and Lamp-2 have 60 VA on phase 1 each, counted at 100 % ("Lighting"); a socket
+// 200 VA on phase 2, counted at 40 % ("Socket outlets"): 80 VA. L1 (the two lamps) weighs 120 VA on phase 1,
+// S1 (Socket-1 and Socket-2) 160 VA on phase 2. A feeder's member is a branch panel's primary connector,
+// counted at 100 %, so SB holds the sums of BP1 through F1 and of BP2 through F2. Phases 1 and 2, SB / BP1 /
+// BP2 (phase 3 is 0 throughout):
+//   F2, F1 on SB, L1 on BP1           120,0    / 120,0   / 0,0
+//   S1 on BP1                         120,160  / 120,160 / 0,0
+//   L1 moved to BP2                   120,160  / 0,160   / 120,0
+//   the move undone                   120,160  / 120,160 / 0,0
+//   L1 taken off (shown on BP2)       0,160    / 0,160   / 0,0
+//     (taken off BP2, the panel the tool's kept circuit names: 0,160 / 120,160 / 0,0, BP2's -120 read as 0)
+//   the take-off undone, Lamp-1 out   60,160   / 60,160  / 0,0
+//     (summed by the kept circuit, on no panel: nothing summed, 120,160 / 120,160 / 0,0)
+//   Socket-3 joins S1                 60,240   / 60,240  / 0,0
+//   Socket-1 taken out of S1          60,160   / 60,160  / 0,0
+//   F1 removed                        0,0      / 60,160  / 0,0
+//   SB regenerated                    0,0      / 60,160  / 0,0
+
+#include "VzhostRun.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+
+class PanelSumsScenario : public ScenarioRun {
+protected:
+    PanelSumsScenario() : ScenarioRun("panel-sums.json") {}
+};
+
+TEST_F(PanelSumsScenario, PrintsWhatItsPageShows) {
+    ExpectPageBlocks("docs/scenarios/panel-sums.md",
+                     {"SB holds BP1's 120 VA at once", "S1 on BP1 adds its 160 VA",
+                      "now by way of F2 for phase 1", "still shows L1 on BP2 (pull-down item 3)",
+                      "BP1 would keep its 120 VA", "both would keep 120 VA", "the counter shows S1's",
+                      "a click takes Socket-1 out again", "whose sums drop to nothing",
+                      "prints the very sums the tool left"});
+}
+
+TEST_F(PanelSumsScenario, EachStepLeavesTheSumsOfTheHandCheck) {
+    struct Sums {
+        const char* after;
+        std::vector<double> sb, bp1, bp2;
+    };
+    const Sums expected[] = {
+        {"F2, F1 on SB, L1 on BP1", {120, 0, 0}, {120, 0, 0}, {0, 0, 0}},
+        {"S1 on BP1", {120, 160, 0}, {120, 160, 0}, {0, 0, 0}},
+        {"L1 moved to BP2", {120, 160, 0}, {0, 160, 0}, {120, 0, 0}},
+        {"the move undone", {120, 160, 0}, {120, 160, 0}, {0, 0, 0}},
+        {"L1 taken off, the tool showing BP2", {0, 160, 0}, {0, 160, 0}, {0, 0, 0}},
+        {"the take-off undone", {120, 160, 0}, {120, 160, 0}, {0, 0, 0}},
+        {"Lamp-1 taken out, the tool showing no panel", {60, 160, 0}, {60, 160, 0}, {0, 0, 0}},
+        {"Socket-3 joins S1", {60, 240, 0}, {60, 240, 0}, {0, 0, 0}},
+        {"Socket-1 taken out of S1", {60, 160, 0}, {60, 160, 0}, {0, 0, 0}},
+        {"F1 removed", {0, 0, 0}, {60, 160, 0}, {0, 0, 0}},
+        {"SB regenerated", {0, 0, 0}, {60, 160, 0}, {0, 0, 0}},
+    };
+    const std::vector<json> loads = StepsNamed(report, "panel-loads");
+    ASSERT_EQ(loads.size(), std::size(expected));
+    for (size_t step = 0; step < loads.size(); ++step) {
+        SCOPED_TRACE(expected[step].after);
+        const json& panels = loads[step]["panels"];
+        EXPECT_EQ(Named(panels, "SB")["sums"].get<std::vector<double>>(), expected[step].sb);
+        EXPECT_EQ(Named(panels, "BP1")["sums"].get<std::vector<double>>(), expected[step].bp1);
+        EXPECT_EQ(Named(panels, "BP2")["sums"].get<std::vector<double>>(), expected[step].bp2);
+    }
+}
+
+} // namespace
