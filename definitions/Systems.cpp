@@ -2,6 +2,8 @@
 
 #include "definitions/ElectricalSettings.h"
 #include "frame/UndoSupport.h"
+#include "host/ISDK.h"
+#include "host/VCOMFunctions.h"
 #include "host/VWDataSerializerSimple.h"
 #include "services/UtilityRecords.h"
 
@@ -116,12 +118,137 @@ std::vector<std::pair<uint32_t, T>> Field(const VWDataSerializerSimple& serializ
     return values;
 }
 
-uint32_t EntryCount(const VWDataSerializerSimple& serializer) {
-    uint32_t count = 0;
-    while (serializer.HasValue(Of(kId), count))
-        ++count;
-    return count;
+// What one stored entry gives the list's summary: its number and family type where they read, and, when
+// asked for, the panel ID that GetOnPanel finds a circuit under, where the whole circuit reads.
+struct Counted {
+    std::optional<int32_t> number;
+    std::optional<int32_t> familyType;
+    std::optional<int32_t> panelId;
+};
+
+Counted CountedAt(MEP::eDiscipline discipline, const VWDataSerializerSimple& serializer, uint32_t index,
+                  bool panel) {
+    Counted counted;
+    int32_t value = -1;
+    if (serializer.GetValueOutSint32(Of(kNumber), index, value))
+        counted.number = value;
+    if (serializer.GetValueOutSint32(Of(kFamilyType), index, value))
+        counted.familyType = value;
+    int32_t panelId = -1;
+    sSystem circuit;
+    if (panel && discipline == MEP::kElectrical &&
+        (serializer.GetValueOutSint32(Of(kPanelId), index, panelId) ||
+         !serializer.HasValue(Of(kPanelId), index)) &&
+        ReadEntry(MEP::kElectrical, serializer, index, circuit))
+        counted.panelId = panelId;
+    return counted;
 }
+
+// What appending, editing and numbering need of a discipline's whole stored list, so that each costs the
+// same however many systems are stored: the entries up to the first without an id, the first place of
+// each id (an id that does not read counting as -1, as an edit compares it), the numbers taken, alone and
+// by family type, and the circuits of each panel, counted at the first question. It is read once and kept
+// with the version of the format's tagged data it was read at; a write of this file that found it current
+// brings it up to date and keeps it, any other change of the format (another command's write, an undo, a
+// script) moves the version, and the next use reads the list again.
+class ListSummary {
+public:
+    ListSummary(MEP::eDiscipline discipline, MCObjectHandle format, const VWDataSerializerSimple& serializer)
+        : fDiscipline(discipline), fFormat(format), fVersion(gSDK->GetTaggedDataVersion(format)) {
+        for (; serializer.HasValue(Of(kId), fCount); ++fCount) {
+            NotePlace(serializer, fCount);
+            Note(CountedAt(discipline, serializer, fCount, false), +1);
+        }
+    }
+
+    bool IsCurrent(MCObjectHandle format) const {
+        return format == fFormat && gSDK->GetTaggedDataVersion(format) == fVersion;
+    }
+
+    uint32_t Count() const { return fCount; }
+    // One more than the largest id that reads, 0 when none is above -1.
+    int32_t FreeId() const { return fPlaces.empty() ? 0 : std::max(fPlaces.rbegin()->first, -1) + 1; }
+    std::optional<uint32_t> PlaceOf(int32_t id) const {
+        const auto found = fPlaces.find(id);
+        return found != fPlaces.end() ? std::optional<uint32_t>(found->second) : std::nullopt;
+    }
+    // The smallest number from 1 that no entry takes; only entries of the family type when there is one.
+    int32_t FreeNumber(std::optional<int32_t> familyType) const {
+        const std::map<int32_t, int64_t>& taken = familyType ? ByType(*familyType) : fNumbers;
+        int32_t number = 1;
+        for (auto at = taken.lower_bound(1); at != taken.end() && at->first == number; ++at)
+            ++number;
+        return number;
+    }
+    size_t OnPanel(int32_t panelId) {
+        if (!fPanels) {
+            fPanels.emplace();
+            VWDataSerializerSimple serializer(fFormat, kTag);
+            serializer.Load();
+            for (uint32_t index = 0; index < fCount; ++index)
+                if (const std::optional<int32_t> panel =
+                        CountedAt(fDiscipline, serializer, index, true).panelId)
+                    ++(*fPanels)[*panel];
+        }
+        const auto found = fPanels->find(panelId);
+        return found != fPanels->end() ? size_t(found->second) : 0;
+    }
+    bool CountsPanels() const { return fPanels.has_value(); }
+
+    // Brings the summary up to date after this file wrote the entry at `index` on the stored list it was
+    // read from, and keeps it at the format's new version: `before` is what the entry gave before the write,
+    // nothing for an entry appended. An entry appended that joins the list to entries beyond it leaves the
+    // summary at its old version, to be read again at its next use.
+    void Rewritten(const VWDataSerializerSimple& stored, uint32_t index,
+                   const std::optional<Counted>& before) {
+        if (before) {
+            Note(*before, -1);
+        } else {
+            if (index != fCount || stored.HasValue(Of(kId), index + 1))
+                return;
+            ++fCount;
+            NotePlace(stored, index);
+        }
+        Note(CountedAt(fDiscipline, stored, index, CountsPanels()), +1);
+        fVersion = gSDK->GetTaggedDataVersion(fFormat);
+    }
+
+private:
+    void NotePlace(const VWDataSerializerSimple& serializer, uint32_t index) {
+        int32_t id = -1;
+        serializer.GetValueOutSint32(Of(kId), index, id);
+        fPlaces.emplace(id, index);
+    }
+
+    void Note(const Counted& counted, int change) {
+        const auto count = [change](std::map<int32_t, int64_t>& counts, int32_t key) {
+            if ((counts[key] += change) == 0)
+                counts.erase(key);
+        };
+        if (counted.number) {
+            count(fNumbers, *counted.number);
+            if (counted.familyType)
+                count(fNumbersByType[*counted.familyType], *counted.number);
+        }
+        if (counted.panelId && fPanels)
+            count(*fPanels, *counted.panelId);
+    }
+
+    const std::map<int32_t, int64_t>& ByType(int32_t familyType) const {
+        static const std::map<int32_t, int64_t> kNone;
+        const auto found = fNumbersByType.find(familyType);
+        return found != fNumbersByType.end() ? found->second : kNone;
+    }
+
+    MEP::eDiscipline fDiscipline;
+    MCObjectHandle fFormat;
+    uint64_t fVersion;
+    uint32_t fCount = 0;
+    std::map<int32_t, uint32_t> fPlaces;
+    std::map<int32_t, int64_t> fNumbers;
+    std::map<int32_t, std::map<int32_t, int64_t>> fNumbersByType;
+    std::optional<std::map<int32_t, int64_t>> fPanels;
+};
 
 const char* FormatName(MEP::eDiscipline discipline) {
     switch (discipline) {
@@ -152,13 +279,23 @@ std::optional<VWDataSerializerSimple> StoredList(MEP::eDiscipline discipline) {
     return serializer;
 }
 
-// The values of one field of the discipline's stored systems (see Field); none without the format.
-template <class T>
-std::vector<std::pair<uint32_t, T>> StoredField(MEP::eDiscipline discipline, Group group, T missing,
-                                                bool (VWDataSerializerSimple::*get)(GroupID, uint32_t, T&)
-                                                    const) {
-    const std::optional<VWDataSerializerSimple> serializer = StoredList(discipline);
-    return serializer ? Field(*serializer, group, missing, get) : std::vector<std::pair<uint32_t, T>>{};
+// The summary of the discipline's stored list on its format, read again when the format changed since it
+// was read.
+ListSummary& SummaryOf(MEP::eDiscipline discipline, MCObjectHandle format) {
+    static std::map<MEP::eDiscipline, ListSummary> kept;
+    auto found = kept.find(discipline);
+    if (found == kept.end() || !found->second.IsCurrent(format)) {
+        VWDataSerializerSimple serializer(format, kTag);
+        serializer.Load();
+        found = kept.insert_or_assign(discipline, ListSummary(discipline, format, serializer)).first;
+    }
+    return found->second;
+}
+
+// The summary of the discipline's stored list; none without the format.
+ListSummary* StoredSummary(MEP::eDiscipline discipline) {
+    MCObjectHandle format = ExistingFormatOf(discipline);
+    return format ? &SummaryOf(discipline, format) : nullptr;
 }
 
 // "SSettings_Piping_4" and the like; empty for another discipline.
@@ -186,6 +323,24 @@ template <class Change> void Write(MEP::eDiscipline discipline, Change change) {
     VWDataSerializerSimple serializer(format, kTag);
     change(serializer);
     serializer.Save(false);
+}
+
+// Writes the system as entry `index` of the list on the format, the end of the list or the first entry of
+// the system's id, recorded as Write records it, and keeps the summary, read from the list just before,
+// up to date; a summary that cannot be is read again at its next use.
+void WriteEntry(MEP::eDiscipline discipline, MCObjectHandle format, uint32_t index, bool appended,
+                const sSystem& system) {
+    ListSummary& summary = SummaryOf(discipline, format);
+    CUndoSupport undo;
+    undo.AddBothSwapObject(format);
+    VWDataSerializerSimple serializer(format, kTag);
+    serializer.Load();
+    const std::optional<Counted> before =
+        appended ? std::nullopt
+                 : std::optional<Counted>(CountedAt(discipline, serializer, index, summary.CountsPanels()));
+    Systems::SetOnIndex(discipline, &serializer, index, &system);
+    serializer.Save(false);
+    summary.Rewritten(serializer, index, before);
 }
 
 void WriteAll(MEP::eDiscipline discipline, VWDataSerializerSimple& serializer, const TSystems& systems) {
@@ -294,6 +449,11 @@ TSystems Systems::GetOnPanel(int32_t panelId) {
     return circuits;
 }
 
+size_t Systems::CountOnPanel(int32_t panelId) {
+    ListSummary* stored = StoredSummary(MEP::kElectrical);
+    return stored ? stored->OnPanel(panelId) : 0;
+}
+
 std::optional<uint64_t> Systems::PolesOutsideRange(unsigned long id) {
     MCObjectHandle format = ExistingFormatOf(MEP::kElectrical);
     if (!format)
@@ -309,30 +469,24 @@ std::optional<uint64_t> Systems::PolesOutsideRange(unsigned long id) {
 }
 
 void Systems::Add_(MEP::eDiscipline discipline, sSystem& system, const TSystems&) {
-    if (!GetCreateRF_Systems(discipline))
+    MCObjectHandle format = GetCreateRF_Systems(discipline);
+    if (!format)
         return;
     if (system.id == -1) {
         ProvideSystemIndex(discipline, system, {});
         ProvideSystemNumber(discipline, system, {});
     }
-    Write(discipline, [&](VWDataSerializerSimple& serializer) {
-        serializer.Load();
-        SetOnIndex(discipline, &serializer, EntryCount(serializer), &system);
-    });
+    WriteEntry(discipline, format, SummaryOf(discipline, format).Count(), true, system);
 }
 
 void Systems::Edit_(MEP::eDiscipline discipline, sSystem& system) {
-    Write(discipline, [&](VWDataSerializerSimple& serializer) {
-        serializer.Load();
-        for (uint32_t index = 0; serializer.HasValue(Of(kId), index); ++index) {
-            int32_t id = -1;
-            serializer.GetValueOutSint32(Of(kId), index, id);
-            if (id == system.id) {
-                SetOnIndex(discipline, &serializer, index, &system);
-                return;
-            }
-        }
-    });
+    MCObjectHandle format = GetCreateRF_Systems(discipline);
+    if (!format)
+        return;
+    if (const std::optional<uint32_t> index = SummaryOf(discipline, format).PlaceOf(system.id))
+        WriteEntry(discipline, format, *index, false, system);
+    else
+        Write(discipline, [](VWDataSerializerSimple&) {});
 }
 
 void Systems::Remove_(MEP::eDiscipline discipline, const sSystem& system) {
@@ -358,36 +512,29 @@ void Systems::NumberInStoredOrder_(MEP::eDiscipline discipline) {
 }
 
 void Systems::ProvideSystemIndex(const MEP::eDiscipline& discipline, sSystem& system, TSystems systems) {
+    if (systems.empty()) {
+        const ListSummary* stored = StoredSummary(discipline);
+        system.id = stored ? stored->FreeId() : 0;
+        return;
+    }
     int32_t largest = -1;
-    if (systems.empty())
-        for (const auto& [index, id] :
-             StoredField(discipline, kId, -1, &VWDataSerializerSimple::GetValueOutSint32))
-            largest = std::max(largest, id);
     for (const sSystem& other : systems)
         largest = std::max(largest, other.id);
     system.id = largest + 1;
 }
 
 void Systems::ProvideSystemNumber(const MEP::eDiscipline& discipline, sSystem& system, TSystems systems) {
+    if (systems.empty()) {
+        const bool byFamilyType = ElectricalSettings().CircuitRange != 0;
+        const ListSummary* stored = StoredSummary(discipline);
+        system.number = !stored        ? 1
+                        : byFamilyType ? stored->FreeNumber(system.familyType)
+                                       : stored->FreeNumber(std::nullopt);
+        return;
+    }
     std::vector<int32_t> numbers;
     for (const sSystem& other : systems)
         numbers.push_back(other.number);
-    if (systems.empty()) {
-        // A new system's number needs the stored numbers and, numbered by family type, the family types: no
-        // other field is read.
-        using S = VWDataSerializerSimple;
-        const auto stored = StoredField(discipline, kNumber, -1, &S::GetValueOutSint32);
-        const bool byFamilyType = ElectricalSettings().CircuitRange != 0;
-        std::map<uint32_t, int32_t> types;
-        if (byFamilyType)
-            for (const auto& [index, type] : StoredField(discipline, kFamilyType, -1, &S::GetValueOutSint32))
-                types.emplace(index, type);
-        for (const auto& [index, number] : stored) {
-            const auto type = types.find(index);
-            if (!byFamilyType || (type != types.end() && type->second == system.familyType))
-                numbers.push_back(number);
-        }
-    }
     std::ranges::sort(numbers);
     int32_t number = 1;
     for (const int32_t taken : numbers)

@@ -6,8 +6,10 @@
 // 4 family, 5 family type, and for circuits 6 panel id, 7 panel order, 8 additional load, 9 number of
 // poles, 10 voltage, 11 ground wire, 12 neutral wire. A list is written whole and read up to the first entry
 // that cannot be read; circuits stored without groups 6 to 12 read with their defaults. Every operation
-// reads the drawing afresh, reading only the fields it needs, and every write records the format into the
-// undo event the caller has open.
+// reads the drawing afresh, reading only the fields it needs, but for what appending, editing and numbering
+// need of the whole list (its length, the largest id, the place of each id, the numbers taken, the circuits
+// of each panel): that is kept for each discipline while the format's tagged data keeps its version, and
+// every write records the format into the undo event the caller has open.
 
 #include "definitions/MEPTypes.h"
 #include "host/HostTypes.h"
@@ -78,6 +80,8 @@ public:
     // The stored circuits whose panel ID is the argument (-1: those of no panel), in stored order: only the
     // panel IDs of the others are read.
     static TSystems GetOnPanel(int32_t panelId);
+    // The number of circuits GetOnPanel gives.
+    static size_t CountOnPanel(int32_t panelId);
 
     // The number of poles stored for the circuit of the id when it lies outside kLeastPoles to kMostPoles,
     // which every read takes as the nearest of them; none when it lies within or there is no such circuit.

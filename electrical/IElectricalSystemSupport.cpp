@@ -146,7 +146,8 @@ int32_t IElectricalSystemSupport::AssignCircuitToPanel(const sSystem& circuit, i
     if (panelId != -1) {
         // The circuit counts when it is on that panel already: a full panel refuses it again.
         const sPanel panel = VWPanelObj::GetPanel(panelId);
-        if (panel.limitCircuits && int64_t(GetPanelCircuits(panelId).size()) >= panel.maxCircuits) {
+        if (panel.limitCircuits &&
+            int64_t(VWFC::Definitions::Systems::CountOnPanel(panelId)) >= panel.maxCircuits) {
             VWFC::Definitions::Alerts::PanelIsMaxed();
             return kPanelFull;
         }

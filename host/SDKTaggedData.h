@@ -33,6 +33,11 @@ public:
     virtual std::vector<int32_t> GetTaggedIndexes(MCObjectHandle object, OSType tag) = 0;
     // Removes every value and entry stored under the tag.
     virtual void RemoveTaggedData(MCObjectHandle object, OSType tag) = 0;
+    // A number that changes with every change of the object's tagged data under any tag (a value or entry
+    // written or removed, the object restored by an undo or redo, its data read from a file) and that no
+    // other object, nor this object at another time, has had: two equal answers for one handle find its
+    // tagged data as it was, so that what was read of it may be kept. 0 for a null object.
+    virtual uint64_t GetTaggedDataVersion(MCObjectHandle object) = 0;
 
     // Makes the entry anew with `count` unwritten values (the values of an entry of that id go). False for a
     // null object, an unknown value type, and a count below 0 or above the host's limit (2^20).

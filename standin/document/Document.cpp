@@ -182,6 +182,11 @@ int Document::NestedHeight(const HostObject* object) {
     return height;
 }
 
+uint64_t NewTaggedDataVersion() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 HostObject* Document::NewNode(ObjectKind kind) {
     auto node = std::make_unique<HostObject>();
     node->kind = kind;
@@ -437,6 +442,7 @@ bool Document::Move(HostObject* object, HostObject* container, HostObject* befor
 HostObject* Document::CopyTree(const HostObject* source) {
     HostObject* copy = NewNode(source->kind);
     static_cast<ObjectState&>(*copy) = *source;
+    copy->taggedVersion = NewTaggedDataVersion();
     copy->name.Clear();
     copy->referenceNumber = 0;
     copy->layerReferenceOf = 0;

@@ -472,6 +472,7 @@ void Document::RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::
     if (node->inDocument)
         FileResetBy(node, false);
     snapshot.state->AssignTo(*node);
+    node->taggedVersion = NewTaggedDataVersion();
     if (node->referenceNumber != currentNumber)
         UnindexReferenceNumber(node, currentNumber);
     if (node->selected)

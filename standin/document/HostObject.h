@@ -253,10 +253,21 @@ struct TreeLinks {
 
 } // namespace Standin
 
+namespace Standin {
+
+// A version of tagged data that no object has had before: every object starts with one, and takes another at
+// every change of its tagged data.
+uint64_t NewTaggedDataVersion();
+
+} // namespace Standin
+
 struct HostObject : Standin::TreeLinks, Standin::ObjectState {
     std::vector<HostObject*> records; // attached records, in the order attached
-    bool inDocument = false;          // reachable from the layer list or the drawing header
-    int32_t regenerations = 0;        // resets of a parametric object
-    bool temporary = false;           // a tool's preview (Document::SetKeepCreatedObjects)
-    uint64_t order = 0;               // grows along the container's members: drawing order at a glance
+    // Its tagged data's version (ISDKTaggedData::GetTaggedDataVersion): kept apart from the state, so that an
+    // undo that restores the state gives the object a new one.
+    uint64_t taggedVersion = Standin::NewTaggedDataVersion();
+    bool inDocument = false;   // reachable from the layer list or the drawing header
+    int32_t regenerations = 0; // resets of a parametric object
+    bool temporary = false;    // a tool's preview (Document::SetKeepCreatedObjects)
+    uint64_t order = 0;        // grows along the container's members: drawing order at a glance
 };

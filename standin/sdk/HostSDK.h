@@ -198,6 +198,7 @@ public:
     int32_t GetTaggedValueCount(MCObjectHandle object, OSType tag, int32_t group) override;
     std::vector<int32_t> GetTaggedIndexes(MCObjectHandle object, OSType tag) override;
     void RemoveTaggedData(MCObjectHandle object, OSType tag) override;
+    uint64_t GetTaggedDataVersion(MCObjectHandle object) override;
     bool CreateTaggedEntry(MCObjectHandle object, OSType tag, int32_t id, int16_t valueType,
                            int32_t count) override;
     bool GetTaggedEntryCount(MCObjectHandle object, OSType tag, int32_t id, int16_t valueType,

@@ -53,6 +53,7 @@ bool HostSDK::SetParametricControlPointVisible(MCObjectHandle object, int32_t in
     } else {
         object->tagged[kHiddenPointsTag][{index, 0}] = false;
     }
+    object->taggedVersion = NewTaggedDataVersion();
     return true;
 }
 

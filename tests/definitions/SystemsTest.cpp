@@ -7,6 +7,7 @@
 #include "support/FieldList.h"
 #include "support/SerializerGroup.h"
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -207,6 +208,82 @@ TEST_F(SystemsTest, AnIdIsFoundWhereverTheListHoldsIt) {
                 << missing;
             EXPECT_EQ(untouched.name, "keep");
         }
+    }
+}
+
+// Appending, editing and numbering keep what they need of the whole list between commands; whatever
+// changed the list since (an undo, a script writing the record) is seen by the next command.
+TEST_F(SystemsTest, AChangeOfTheListByUndoOrScriptIsSeenByTheNextCommand) {
+    constexpr int32_t kPanel = 7;
+    const auto circuit = [](int32_t id, int32_t number, int32_t panelId, const char* name) {
+        sSystem made = System(id, number, 0, name);
+        made.panelId = panelId;
+        return made;
+    };
+    const auto stored = [this](int16_t group, int32_t index, const TVariableBlock& value) {
+        Store(Systems::GetCreateRF_ElectricalSystems(), group, index, value);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int32_t id;     // of the next new circuit
+        int32_t number; // of the next new circuit
+        size_t onPanel; // circuits on the panel before the new one
+        bool bEdited;   // whether an edit of B finds it
+    };
+    const Case cases[] = {
+        {"nothing else", [] {}, 2, 3, 2, true},
+        {"B's addition undone", [this] { ASSERT_TRUE(Doc().UndoLastEvent()); }, 1, 2, 1, false},
+        {"B moved to another panel and the move undone",
+         [&] {
+             InEvent([&] {
+                 sSystem moved = circuit(1, 2, 9, "B");
+                 Systems::Edit_(MEP::kElectrical, moved);
+             });
+             ASSERT_EQ(Systems::CountOnPanel(kPanel), 1u);
+             ASSERT_TRUE(Doc().UndoLastEvent());
+         },
+         2, 3, 2, true},
+        {"a script renumbers A and takes it off the panel",
+         [&] {
+             stored(3, 0, TVariableBlock(int32_t(2)));
+             stored(6, 0, TVariableBlock(int32_t(-1)));
+         },
+         2, 1, 1, true},
+        {"a script appends C",
+         [&] {
+             const int32_t values[] = {5, 0, 3, 0, 0, kPanel};
+             for (int16_t group = 1; group <= 6; ++group)
+                 stored(group, 2,
+                        group == 2 ? TVariableBlock(TXString("C")) : TVariableBlock(values[group - 1]));
+         },
+         6, 4, 3, true},
+        {"a script gives B the id of A", [&] { stored(1, 1, TVariableBlock(int32_t(0))); }, 1, 3, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InEvent([&] { Systems::Save_(MEP::kElectrical, {circuit(0, 1, kPanel, "A")}); });
+        InEvent([&] {
+            sSystem b = circuit(-1, -1, kPanel, "B");
+            Systems::Add_(MEP::kElectrical, b, {});
+        });
+        c.change();
+        const size_t count = Systems::Get(MEP::kElectrical).size();
+        EXPECT_EQ(Systems::CountOnPanel(kPanel), c.onPanel);
+
+        sSystem renamed = circuit(1, 2, kPanel, "B renamed");
+        InEvent([&] { Systems::Edit_(MEP::kElectrical, renamed); });
+        const TSystems edited = Systems::Get(MEP::kElectrical);
+        EXPECT_EQ(std::ranges::count(edited, TXString("B renamed"), &sSystem::name), c.bEdited ? 1 : 0);
+        EXPECT_EQ(edited.size(), count) << "an edit adds nothing";
+
+        sSystem added = circuit(-1, -1, kPanel, "New");
+        InEvent([&] { Systems::Add_(MEP::kElectrical, added, {}); });
+        EXPECT_EQ(added.id, c.id);
+        EXPECT_EQ(added.number, c.number);
+        ASSERT_EQ(Systems::Get(MEP::kElectrical).size(), count + 1);
+        EXPECT_EQ(Row(Systems::Get(MEP::kElectrical).back()), Row(added));
+        EXPECT_EQ(Systems::CountOnPanel(kPanel), c.onPanel + 1);
     }
 }
 

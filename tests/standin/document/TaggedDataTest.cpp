@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace {
 
 constexpr OSType kSystems = MakeOSType("QVSD");
@@ -65,6 +67,41 @@ TEST_F(TaggedData, ARecordFormatCarriesTaggedDataThroughSaveAndLoad) {
     EXPECT_EQ(value, TVariableBlock(int16_t{12}));
     ASSERT_TRUE(other.SDK().GetTaggedValue(loaded, kSystems, 0, 1, value));
     EXPECT_EQ(value, TVariableBlock("Heating"));
+}
+
+// What a plug-in read of an object's tagged data may be kept while the version stays: every change moves
+// it, and no answer is ever given twice for different data, whether on this object or another.
+TEST_F(TaggedData, TheVersionMovesWithEveryChangeAndNeverComesBack) {
+    std::set<uint64_t> seen{sdk.GetTaggedDataVersion(object)};
+    const auto moved = [&](const char* what) {
+        const uint64_t version = sdk.GetTaggedDataVersion(object);
+        EXPECT_TRUE(seen.insert(version).second) << what;
+    };
+    EXPECT_EQ(sdk.GetTaggedDataVersion(nullptr), 0u);
+    TVariableBlock read;
+    sdk.GetTaggedValue(object, kSystems, 0, 0, read);
+    EXPECT_EQ(sdk.GetTaggedDataVersion(object), *seen.rbegin()) << "a read changes nothing";
+
+    doc.OpenUndoEvent();
+    sdk.AddBothSwapObject(object);
+    sdk.SetTaggedValue(object, kSystems, 0, 0, TVariableBlock(int32_t{1}));
+    moved("a value written");
+    doc.EndUndoEvent();
+    sdk.CreateTaggedEntry(object, kRanges, 1, kTaggedValueType_Int32, 2);
+    moved("an entry made");
+    sdk.SetTaggedEntryValue(object, kRanges, 1, kTaggedValueType_Int32, 0, TVariableBlock(int32_t{5}));
+    moved("an entry's value written");
+    sdk.RemoveTaggedData(object, kRanges);
+    moved("a tag removed");
+    ASSERT_TRUE(doc.UndoLastEvent());
+    moved("the object restored by an undo");
+
+    const MCObjectHandle copy = sdk.DuplicateObject(object);
+    EXPECT_TRUE(seen.insert(sdk.GetTaggedDataVersion(copy)).second) << "a copy";
+    Standin::Application other;
+    other.Doc().Load(doc.Save());
+    EXPECT_TRUE(seen.insert(other.SDK().GetTaggedDataVersion(other.SDK().GetNamedObject("Object"))).second)
+        << "the object read from a file";
 }
 
 TEST_F(TaggedData, AnEntryHasItsTypeAndCountAndUnwrittenValuesReadZero) {
