@@ -763,8 +763,14 @@ std::vector<std::string> ListBrowser::RowLines(bool markStyles) const {
 std::vector<std::string> ListBrowser::TextColorLines() const {
     std::vector<std::string> lines;
     for (size_t row = 0; row < fRows.size(); ++row) {
+        // Most rows are black throughout, and a dialog is recorded at every close: such a row is passed
+        // without printing a colour.
+        const std::vector<Cell>& cells = fRows[row].cells;
+        if (std::all_of(cells.begin(), cells.end(),
+                        [](const Cell& cell) { return cell.textColor == TRGBColor{}; }))
+            continue;
         std::string colors;
-        for (const Cell& cell : fRows[row].cells)
+        for (const Cell& cell : cells)
             if (const std::string color = ColorText(cell.textColor); colors.find(color) == std::string::npos)
                 colors += " " + color;
         if (!colors.empty() && colors != " " + ColorText(TRGBColor{}))
