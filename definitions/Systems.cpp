@@ -420,19 +420,28 @@ bool Systems::Get(MEP::eDiscipline discipline, unsigned long id, sSystem& system
 }
 
 std::vector<TXString> Systems::GetNames(MEP::eDiscipline discipline, unsigned long familyType) {
-    using S = VWDataSerializerSimple;
     std::vector<TXString> names;
+    for (sSystemName& system : GetNamed(discipline))
+        if (familyType == static_cast<unsigned long>(-1) ||
+            static_cast<unsigned long>(system.familyType) == familyType)
+            names.push_back(std::move(system.name));
+    return names;
+}
+
+std::vector<sSystemName> Systems::GetNamed(MEP::eDiscipline discipline) {
+    using S = VWDataSerializerSimple;
+    std::vector<sSystemName> named;
     const std::optional<VWDataSerializerSimple> serializer = StoredList(discipline);
     if (!serializer)
-        return names;
+        return named;
     for (const auto& [index, type] : Field(*serializer, kFamilyType, -1, &S::GetValueOutSint32)) {
-        TXString name;
-        if ((familyType == static_cast<unsigned long>(-1) ||
-             static_cast<unsigned long>(type) == familyType) &&
-            serializer->GetValueOutTXString(Of(kName), index, name))
-            names.push_back(name);
+        sSystemName system{-1, type, {}};
+        if (serializer->GetValueOutTXString(Of(kName), index, system.name)) {
+            serializer->GetValueOutSint32(Of(kId), index, system.id);
+            named.push_back(std::move(system));
+        }
     }
-    return names;
+    return named;
 }
 
 TSystems Systems::GetOnPanel(int32_t panelId) {

@@ -54,6 +54,13 @@ struct sSystem {
 
 using TSystems = std::vector<sSystem>;
 
+// What names a stored system: enough to list systems by name and tell whether a name is taken.
+struct sSystemName {
+    int32_t id = -1;
+    int32_t familyType = -1;
+    TXString name;
+};
+
 class Systems {
 public:
     // The discipline's format, or the object that bears its name whatever its kind; null for another
@@ -77,6 +84,8 @@ public:
     // The names of the stored systems whose family type, widened with its sign, is the argument (-1: all),
     // in stored order, read without their other fields.
     static std::vector<TXString> GetNames(MEP::eDiscipline discipline, unsigned long familyType);
+    // The id, family type and name of every stored system, in stored order, read without the other fields.
+    static std::vector<sSystemName> GetNamed(MEP::eDiscipline discipline);
     // The stored circuits whose panel ID is the argument (-1: those of no panel), in stored order: only the
     // panel IDs of the others are read.
     static TSystems GetOnPanel(int32_t panelId);
@@ -118,6 +127,9 @@ public:
     // Names the system after its family type's abbreviation (or name) and the first free count: "HW 1",
     // "HW 2" ... among the systems of that family type. False, with nothing changed, without a family type.
     static bool SuggestName(const MEP::eDiscipline& discipline, sSystem& system);
+    // The same among the names of the systems of the system's family type as the caller read them.
+    static bool SuggestName(const MEP::eDiscipline& discipline, sSystem& system,
+                            const std::vector<TXString>& namesOfFamilyType);
 
     // "SSettings_Piping_4" and the like, made when missing; null for another discipline.
     static MCObjectHandle GetCreateRF_SystemSettings(const MEP::eDiscipline& discipline, const int& id);

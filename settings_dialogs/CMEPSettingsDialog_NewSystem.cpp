@@ -122,6 +122,7 @@ void CMEPSettingsDialog_NewSystem::OnSetUpEvent() {
     if (VCOMPtr<IMEPSystemSupport> service(Zeruzid::IID_IMEPSystemSupport); service)
         active = service->GetActiveSystem(fDiscipline);
 
+    fStored = Systems::GetNamed(fDiscipline);
     if (!fPreselectById)
         fFamilyTypeId =
             active.IsValid() ? active.familyType : (fFamilyTypes.empty() ? -1 : fFamilyTypes[0].id);
@@ -172,18 +173,21 @@ void CMEPSettingsDialog_NewSystem::SuggestName() {
     sSystem suggestion = fSystem;
     suggestion.familyType = type->id;
     suggestion.family = type->family;
-    Systems::SuggestName(fDiscipline, suggestion);
+    Systems::SuggestName(fDiscipline, suggestion, NamesOfFamilyType(type->id));
     fNameField.SetText(suggestion.name);
 }
 
 void CMEPSettingsDialog_NewSystem::ReloadSystems() {
     fSystemList.DeleteAllRows();
-    fSystemNames = fFamilyTypeId < 0
-                       ? std::vector<TXString>{}
-                       : Systems::GetNames(fDiscipline, static_cast<unsigned long>(fFamilyTypeId));
-    std::ranges::sort(fSystemNames,
-                      [](const TXString& a, const TXString& b) { return CompareNoCase(a, b) < 0; });
-    for (const TXString& name : fSystemNames)
+    // Sorted without regard to case: each name is folded once, as CompareNoCase folds it, rather than at
+    // every comparison.
+    std::vector<std::pair<TXString, TXString>> folded; // folded, as stored
+    for (const TXString& name :
+         fFamilyTypeId < 0 ? std::vector<TXString>{} : NamesOfFamilyType(fFamilyTypeId))
+        folded.emplace_back(TXString(name).MakeLower(), name);
+    std::ranges::sort(folded,
+                      [](const auto& a, const auto& b) { return a.first.GetU16() < b.first.GetU16(); });
+    for (const auto& [key, name] : folded)
         fSystemList.AddRow(name);
 }
 
@@ -208,11 +212,17 @@ void CMEPSettingsDialog_NewSystem::PD_Events(TControlID controlId, VWDialogEvent
 }
 
 std::vector<TXString> CMEPSettingsDialog_NewSystem::NamesOfOtherSystems() const {
-    if (fSystem.id == -1)
-        return Systems::GetNames(fDiscipline, static_cast<unsigned long>(-1));
     std::vector<TXString> names;
-    for (const sSystem& system : Systems::Get(fDiscipline))
-        if (system.id != fSystem.id)
+    for (const VWFC::Definitions::sSystemName& system : fStored)
+        if (fSystem.id == -1 || system.id != fSystem.id)
+            names.push_back(system.name);
+    return names;
+}
+
+std::vector<TXString> CMEPSettingsDialog_NewSystem::NamesOfFamilyType(int32_t familyType) const {
+    std::vector<TXString> names;
+    for (const VWFC::Definitions::sSystemName& system : fStored)
+        if (system.familyType == familyType)
             names.push_back(system.name);
     return names;
 }

@@ -87,6 +87,8 @@ private:
     // The names of the discipline's stored systems but the edited one: every system of the drawing, of
     // whatever family type, is chosen and listed by its name, so no two may share one.
     std::vector<TXString> NamesOfOtherSystems() const;
+    // The names of the stored systems of the family type, in stored order.
+    std::vector<TXString> NamesOfFamilyType(int32_t familyType) const;
     // The voltage definitions the voltage pull-down lists: line to ground for one pole (or none chosen),
     // line to line for two or three.
     const std::vector<MEP::Electrical::sVoltageDefinition>& ShownVoltages() const;
@@ -98,7 +100,9 @@ private:
     bool fPreselectById;
     bool fShowOpenInSystemEditor;
     bool fOpenInSystemEditor = false;
-    std::vector<TXString> fSystemNames;
+    // The discipline's stored systems, read once at set-up: the dialog stores nothing while it runs, and
+    // the suggestion, the list and the check at OK each look at every one of them.
+    std::vector<VWFC::Definitions::sSystemName> fStored;
     std::vector<MEP::Electrical::sVoltageDefinition> fLineToGround;
     std::vector<MEP::Electrical::sVoltageDefinition> fLineToLine;
 

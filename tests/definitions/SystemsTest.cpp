@@ -365,7 +365,11 @@ TEST_F(SystemsTest, SuggestedNamesCountFromOneAmongTheSystemsOfTheFamilyType) {
     hotWater.abbreviation = "HW";
     hotWater.family = MEP::Piping::kFamilyDomesticHotWater;
     FamilyTypes::Add(MEP::kPiping, hotWater);
-    Systems::Save_(MEP::kPiping, {System(0, 1, hotWater.id, "hw 1"), System(1, 1, 0, "HW 2")});
+    // Of the type's names only "hw 1" and "HW 3" take a count: "HW 02" has a leading zero, "HW 2x" no count,
+    // and "HW 2" is of another type.
+    Systems::Save_(MEP::kPiping, {System(0, 1, hotWater.id, "hw 1"), System(1, 1, 0, "HW 2"),
+                                  System(2, 2, hotWater.id, "HW 02"), System(3, 3, hotWater.id, "HW 2x"),
+                                  System(4, 4, hotWater.id, "HW 3")});
 
     struct Case {
         const char* what;
