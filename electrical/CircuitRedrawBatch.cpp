@@ -34,15 +34,16 @@ void LookUp(const MEP::Electrical::sConnectorData& record) {
 
 } // namespace
 
-// The circuit objects of the noted circuits that are still in the drawing, found in one walk, redrawn in
-// the order the circuits were noted. One that the command deleted (a circuit object deleted with its
-// devices) is not made again.
+// The circuit objects of the noted circuits that are still in the drawing, found in one question to the
+// host, redrawn in the order the circuits were noted. One that the command deleted (a circuit object
+// deleted with its devices) is not made again.
 void CircuitRedrawBatch::Finish(NotedCircuits circuits) {
     if (circuits.empty())
         return;
-    std::map<int32_t, MCObjectHandle> objects;
-    for (const MCObjectHandle object : VWCircuitObj::GetCircuitObjects())
-        objects.emplace(VWCircuitObj::SystemIndexOf(object), object);
+    std::vector<int32_t> systemIds;
+    for (const MEP::Electrical::sConnectorData& circuit : circuits)
+        systemIds.push_back(circuit.systemIndex);
+    const std::map<int32_t, MCObjectHandle> objects = VWCircuitObj::FindCircuitObjects(systemIds);
     VWFC::Tools::ProjectionManager projection;
     projection.SwitchTo2DPlanView();
     for (const MEP::Electrical::sConnectorData& circuit : circuits)

@@ -5,9 +5,9 @@
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "services/ProjectionManager.h"
-#include "services/SearchObjects.h"
 
 #include <algorithm>
+#include <string>
 
 namespace VWFC::VWObjects {
 
@@ -60,17 +60,29 @@ bool VWCircuitObj::CreatesCircuits(int32_t familyType) {
 }
 
 std::vector<MCObjectHandle> VWCircuitObj::GetCircuitObjects() {
-    return SearchObjects().Search(TraversalOptions::AllDrawing, ObjectKinds::Parametric, kCircuitObjectName);
+    return gSDK->FindPluginObjects(TraversalOptions::AllDrawing, {kCircuitObjectName}, {}, {});
+}
+
+std::map<int32_t, MCObjectHandle> VWCircuitObj::FindCircuitObjects(const std::vector<int32_t>& systemIds) {
+    TXStringArray values;
+    for (const int32_t systemId : systemIds)
+        if (systemId != kNoSystem)
+            values.Append(TXString(std::to_string(systemId)));
+    std::map<int32_t, MCObjectHandle> found;
+    if (values.IsEmpty())
+        return found;
+    for (const MCObjectHandle object :
+         gSDK->FindPluginObjects(TraversalOptions::AllDrawing, {kCircuitObjectName}, kSystemID, values))
+        found.emplace(SystemIndexOf(object), object);
+    return found;
 }
 
 MCObjectHandle VWCircuitObj::GetCircuitObject(int32_t familyType, int32_t systemId) {
     if (systemId == kNoSystem)
         return nullptr;
-    const std::vector<MCObjectHandle> objects = GetCircuitObjects();
-    const auto found = std::ranges::find_if(
-        objects, [systemId](MCObjectHandle object) { return SystemIndexOf(object) == systemId; });
-    if (found != objects.end())
-        return *found;
+    const std::map<int32_t, MCObjectHandle> found = FindCircuitObjects({systemId});
+    if (!found.empty())
+        return found.begin()->second;
     return CreatesCircuits(familyType) ? Create(systemId) : nullptr;
 }
 

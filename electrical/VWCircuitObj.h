@@ -1,7 +1,8 @@
 #pragma once
 // The circuit object of an electrical circuit: the "QV_ElectricalCircuit" object that draws the circuit over
 // its devices. Every circuit has at most one; it is made on demand when the circuit's family type has
-// "CreateCircuits" set. Nothing is cached: every lookup walks the drawing.
+// "CreateCircuits" set. The lookups ask the host for the circuit objects, or those naming the circuits, which
+// it finds without a walk of the drawing; nothing is kept between them.
 
 #include "definitions/Systems.h"
 #include "host/HostTypes.h"
@@ -10,6 +11,7 @@
 #include "host/VWPolygon2DObj.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace VWFC::Definitions {
@@ -64,6 +66,10 @@ public:
     static bool CreatesCircuits(int32_t familyType);
     // The circuit objects of the drawing, in the host's traversal order.
     static std::vector<MCObjectHandle> GetCircuitObjects();
+    // The circuit objects of the system ids, the first naming each in traversal order, by system id; none
+    // for -1. The host answers from its index of the circuit objects by "SystemID": the cost follows the
+    // objects found, not the circuit objects of the drawing.
+    static std::map<int32_t, MCObjectHandle> FindCircuitObjects(const std::vector<int32_t>& systemIds);
     // The circuit object of the circuit with that system id: the first one naming it, else a new one when
     // the family type has "CreateCircuits" set; null for system id -1 (without searching) and otherwise.
     static MCObjectHandle GetCircuitObject(int32_t familyType, int32_t systemId);

@@ -5,10 +5,10 @@
 #include "definitions/DistributionSystem.h"
 #include "definitions/Families.h"
 #include "host/ISDK.h"
-#include "services/SearchObjects.h"
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 namespace VWFC::VWObjects {
@@ -21,6 +21,7 @@ using VWFC::Definitions::TSystems;
 namespace {
 
 constexpr uint32_t kAllFamilies = uint32_t(-1);
+constexpr int32_t kUnnumberedPanel = -1;
 
 // The panel kinds, in the order the panels' universal names are searched for.
 constexpr std::array<MEP::Electrical::eDeviceType, 3> kPanelKinds{
@@ -51,14 +52,17 @@ bool HasDefinedVoltage(const sSystem& circuit) {
     });
 }
 
-} // namespace
-
-std::vector<MCObjectHandle> VWPanelObj::SearchPanels() {
+TXStringArray PanelNames() {
     TXStringArray names;
     for (MEP::Electrical::eDeviceType kind : kPanelKinds)
         names.Append(VWDeviceObj::GetDeviceParametricName(kind));
-    return SearchObjects().Search(TraversalOptions::AllDrawing, std::vector<int16_t>{ObjectKinds::Parametric},
-                                  names);
+    return names;
+}
+
+} // namespace
+
+std::vector<MCObjectHandle> VWPanelObj::SearchPanels() {
+    return gSDK->FindPluginObjects(TraversalOptions::AllDrawing, PanelNames(), {}, {});
 }
 
 std::map<int32_t, MCObjectHandle> VWPanelObj::PanelsByNumber() {
@@ -143,10 +147,11 @@ std::vector<sPanel> VWPanelObj::GetPanels(const sSystem& circuit) {
 }
 
 sPanel VWPanelObj::GetPanel(int32_t panelId) {
-    for (sPanel& panel : GetPanels(kAllFamilies))
-        if (panel.panelId == panelId)
-            return panel;
-    return {};
+    if (panelId == kUnnumberedPanel)
+        return {};
+    const std::vector<MCObjectHandle> found = gSDK->FindPluginObjects(
+        TraversalOptions::AllDrawing, PanelNames(), "PanelID", {TXString(std::to_string(panelId))});
+    return found.empty() ? sPanel{} : VWPanelObj(found.front()).GetData();
 }
 
 } // namespace VWFC::VWObjects

@@ -75,8 +75,9 @@ public:
     // and switchboards, none when the circuit's voltage is not defined for its number of poles; for any
     // other family the data panels.
     static std::vector<MEP::Electrical::sPanel> GetPanels(const VWFC::Definitions::sSystem& circuit);
-    // The panel whose "PanelID" is the id, among all panels; an empty record (no object, no name, ID -1,
-    // maximum -1) when there is none.
+    // The first panel, in search order, whose "PanelID" is the id, asked of the host among the panels
+    // holding it: a wrapper is built on that one alone, so no other panel is numbered here. An empty record
+    // (no object, no name, ID -1, maximum -1) when there is none, and for -1.
     static MEP::Electrical::sPanel GetPanel(int32_t panelId);
     // The loads of every branch panel and switchboard, fed panels first; nothing without the electrical
     // systems service or when it finds no power panel. The circuits and the tables are read once for all
@@ -99,7 +100,8 @@ public:
     class LoadsChange;
 
 protected:
-    // Every panel of the drawing, whatever its layer, in the host's traversal order.
+    // Every panel of the drawing, whatever its layer, in the host's traversal order: asked of the host's
+    // index of plug-in objects by type, so that the cost follows the panels, not the drawing.
     static std::vector<MCObjectHandle> SearchPanels();
     // The panels of the drawing by their numbers, without a wrapper (none is numbered here); of two panels
     // with one number, the first found.

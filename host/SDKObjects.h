@@ -5,6 +5,7 @@
 // does nothing (a naming answers false).
 
 #include "host/HostTypes.h"
+#include "host/TXStringArray.h"
 #include "host/WorldCube.h"
 
 #include <vector>
@@ -118,6 +119,17 @@ public:
     // drawing: a tool looking near the cursor asks this instead of visiting every object.
     virtual std::vector<MCObjectHandle> FindObjectsInRect(int16_t traversalOption, const WorldRect& rect,
                                                           const TXString& universalName) = 0;
+    // The plug-in objects of the types (universal names) among the objects that ForEachObject's index
+    // chooses at the top level of the layers, as FindObjectsInRect asks them, in drawing order; with a
+    // parameter name, only those whose parameter of that name holds one of the values: the same text, or
+    // the same number written otherwise ("5" and "5.0"). The host answers from an index of the layers'
+    // plug-in objects by type kept up to date with every change, so that the cost follows the objects of the
+    // types, not the drawing: a lookup of one kind of object among many others asks this instead of visiting
+    // every object.
+    virtual std::vector<MCObjectHandle> FindPluginObjects(int16_t traversalOption,
+                                                          const TXStringArray& universalNames,
+                                                          const TXString& parameter,
+                                                          const TXStringArray& values) = 0;
 
     // Object variables (900: a record format's visibility; 17: a text's size; 1165: the host's internal kind
     // number of one of its own plug-in objects, 16-bit ...) and program variables

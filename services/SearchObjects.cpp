@@ -46,6 +46,8 @@ SearchObjects::Results SearchObjects::Search(int16_t traversal, int16_t kind, co
     ClearResults();
     fKind = kind;
     fName = name;
+    if (kind == ObjectKinds::Parametric && !name.IsEmpty() && AskTypeIndex(traversal, {name}))
+        return fResults;
     return Run(traversal, &_Search);
 }
 
@@ -60,6 +62,11 @@ SearchObjects::Results SearchObjects::Search(int16_t traversal, const std::vecto
     ClearResults();
     fKinds = kinds;
     fNames = names;
+    const bool pluginObjectsOnly = !kinds.empty() && std::ranges::all_of(kinds, [](int16_t kind) {
+        return kind == ObjectKinds::Parametric;
+    });
+    if (pluginObjectsOnly && !names.IsEmpty() && AskTypeIndex(traversal, names))
+        return fResults;
     return Run(traversal, &_Search2);
 }
 
@@ -101,6 +108,15 @@ void SearchObjects::ClearResults() {
 SearchObjects::Results SearchObjects::Run(int16_t traversal, ForEachObjectCallback test) {
     gSDK->ForEachObject(traversal, test, this);
     return fResults;
+}
+
+// The host keeps the plug-in objects of the layers' top level by type: the whole drawing's objects of some
+// types are the same asked of it as found by a walk, in the same order, at the cost of those objects alone.
+bool SearchObjects::AskTypeIndex(int16_t traversal, const TXStringArray& universalNames) {
+    if (traversal != TraversalOptions::AllDrawing)
+        return false;
+    fResults = gSDK->FindPluginObjects(traversal, universalNames, {}, {});
+    return true;
 }
 
 void SearchObjects::Add(MCObjectHandle object) {

@@ -34,13 +34,15 @@ public:
     using Callback = void (*)(MCObjectHandle object);
 
     // Every visited object of the kind (-1: any kind). For plug-in objects (86) and symbol instances (15)
-    // a non-empty name must equal the universal name or the symbol definition's name.
+    // a non-empty name must equal the universal name or the symbol definition's name. Plug-in objects of a
+    // named type in the whole drawing (AllDrawing) are asked of the host's index of types, not walked.
     Results Search(int16_t traversal);
     Results Search(int16_t traversal, int16_t kind);
     Results Search(int16_t traversal, int16_t kind, const TXString& name);
     // Objects whose kind is in the list and whose name (universal name for 86, symbol definition name for
     // 15, empty for other kinds) is in the name list; an empty list accepts all. The first form keeps the
-    // name list of an earlier list search.
+    // name list of an earlier list search. Plug-in objects alone, of named types, in the whole drawing are
+    // asked of the host's index of types, not walked.
     Results Search(int16_t traversal, const std::vector<int16_t>& kinds);
     Results Search(int16_t traversal, const std::vector<int16_t>& kinds, const TXStringArray& names);
     // Plug-in objects matching the filters; an object is added once per filter without parameter value
@@ -68,6 +70,9 @@ private:
     void _SearchResult4(MCObjectHandle object);
 
     Results Run(int16_t traversal, ForEachObjectCallback test);
+    // For the whole drawing (the top level of every layer), the plug-in objects of the types as results,
+    // asked of the host's index of types; false, with nothing found, for any other traversal.
+    bool AskTypeIndex(int16_t traversal, const TXStringArray& universalNames);
     void Add(MCObjectHandle object);
 
     Results fResults;

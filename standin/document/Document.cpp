@@ -542,6 +542,7 @@ void Document::Free(HostObject* node) {
     }
     fPlanIndex.Mark(node);
     ++fChanges;
+    fTypeIndex.Mark(node);
     for (HostObject* freed : subtree) {
         fSelection.erase(freed);
         UnindexName(freed);

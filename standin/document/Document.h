@@ -15,6 +15,7 @@
 #include "standin/document/ParametricType.h"
 #include "standin/document/PlanIndex.h"
 #include "standin/document/ResetHolders.h"
+#include "standin/document/TypeIndex.h"
 #include "standin/document/UndoJournal.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -354,7 +355,11 @@ public:
     static int16_t FieldIndex(const HostObject* formatOrRecord, const TXString& name); // letter case ignored
     // A record's value (its field's default when none was set) or a format's default.
     static std::optional<TXString> FieldValue(const HostObject* formatOrRecord, int16_t index);
+    // Sets a record's value or a format's default. The static form serves readers and set-ups that write
+    // outside the host: the type index, not told which object changed, reads every value again when next
+    // asked. The host sets values through SetValue, which tells it which.
     static bool SetFieldValue(HostObject* formatOrRecord, int16_t index, const TXString& value);
+    bool SetValue(HostObject* formatOrRecord, int16_t index, const TXString& value);
     // Whether a record's value fits its field's style, as the host keeps values: an integer field holds a
     // whole number, a real or measure field (coordinate, angle, area, volume) a number, a boolean field
     // "TRUE" or "FALSE" (letter case ignored) or a number; each may be empty. Other fields hold any text.
@@ -427,11 +432,19 @@ public:
     // layers is asked (no descent, and options 4 and 6 add no symbol definitions); an empty rectangle meets
     // nothing. Answered from a PlanIndex: the cost follows the objects near the rectangle.
     std::vector<HostObject*> ObjectsMeeting(int16_t option, const WorldRect& rect) const;
+    // The plug-in objects of the types (universal names) among the objects of the layers that a traversal
+    // option's index chooses, as ObjectsMeeting asks them (the top level of the layers only), in drawing
+    // order; with a parameter, only those whose parameter of that name holds one of the values (numbers
+    // compared as numbers). Answered from a TypeIndex: the cost follows the objects of the types, or those
+    // holding the values, not the drawing.
+    std::vector<HostObject*> PluginObjectsOf(int16_t option, const std::vector<TXString>& universalNames,
+                                             const TXString& parameter,
+                                             const std::vector<TXString>& values) const;
     // The object, or something it holds, changes or has changed: the object of a layer that holds it is
-    // filed anew at the next question (every object is, when a symbol definition's contents or the layers
-    // change). The document calls this wherever it links, unlinks, records or restores an object, and the
-    // host wherever it sets geometry; objects recorded in an open undo event are filed anew at every
-    // question until the event ends, as they may change after their record.
+    // filed anew in both indexes at the next question (every object is, when a symbol definition's contents
+    // or the layers change). The document calls this wherever it links, unlinks, records or restores an
+    // object, and the host wherever it sets geometry; objects recorded in an open undo event are filed anew
+    // at every question until the event ends, as they may change after their record.
     void Changed(const HostObject* object) const;
     // The calls of Changed and the objects freed so far: a number that grows at every change of the
     // drawing's objects, since the document calls Changed where it records or restores an object and
@@ -581,6 +594,18 @@ private:
     static std::optional<int16_t> TraversalIndex(int16_t option);
     // Whether the traversal index chooses the object, which lies at the top level of a layer.
     bool IndexChooses(int16_t index, const HostObject* object) const;
+    // The filed objects of the top level of the layers that the traversal option's index chooses (none for
+    // an option whose index visits nothing), in drawing order.
+    std::vector<HostObject*> ChosenInDrawingOrder(int16_t option,
+                                                  const std::vector<HostObject*>& filed) const;
+    // Every object of the top level of the layers, in drawing order.
+    std::vector<HostObject*> LayerObjects() const;
+    // An object of the top level of a layer in the document: what both indexes file.
+    bool OnLayer(const HostObject* object) const;
+    // A value of the record, or a default of the format, was set in place: the type index reads it again.
+    void RecordValueSet(const HostObject* formatOrRecord) const;
+    // The values set through the static SetFieldValue so far, in any document.
+    static uint64_t ValuesSetUntold();
     HostObject* DefaultContainer(HostObject* container) const;
     // Every object of the layers and of the definition list, in drawing order, a container before its
     // members.
@@ -676,6 +701,8 @@ private:
     uint64_t fIdentifierDraws = 0;
     mutable PlanIndex fPlanIndex;
     mutable uint64_t fChanges = 0;
+    mutable TypeIndex fTypeIndex;
+    mutable uint64_t fValuesSetUntoldSeen = 0; // by the type index
     // Every object selected since the last DeselectAll (some deselected since, or freed).
     std::unordered_set<HostObject*> fSelection;
     // Recorded in the open undo events: filed anew at every question until the outermost event ends.

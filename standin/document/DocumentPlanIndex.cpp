@@ -1,8 +1,9 @@
-// The plan index of the document: which objects change, and the questions it answers.
+// The plan index and the type index of the document: which objects change, and the questions they answer.
 
 #include "standin/document/Document.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Standin {
 
@@ -24,6 +25,14 @@ void Document::Changed(const HostObject* object) const {
         fPlanIndex.MarkAll();
     else if (top->container != fHeader)
         fPlanIndex.Mark(top); // filed again where it lies, or taken out of the index
+    // The definitions hold none of the layers' objects; a format restored may give the records that hold no
+    // value of a field another default.
+    if (layer)
+        fTypeIndex.MarkAll();
+    else if (top->container != fHeader)
+        fTypeIndex.Mark(top);
+    else if (top->kind == ObjectKinds::RecordFormat)
+        fTypeIndex.MarkValuesOf(top->name);
 }
 
 void Document::MarkRecordedInEvent() const {
@@ -37,20 +46,16 @@ void Document::RefileRecordedInEvent() {
     fRecordedInEvent.clear();
 }
 
-std::vector<HostObject*> Document::ObjectsMeeting(int16_t option, const WorldRect& rect) const {
-    MarkRecordedInEvent();
-    fPlanIndex.Update({[this](const HostObject* object) {
-                           return InStore(object) && object->inDocument && object->container &&
-                                  object->container->kind == ObjectKinds::Layer;
-                       },
-                       [this](const HostObject* object) { return Bounds(object); },
-                       [this] {
-                           std::vector<HostObject*> objects;
-                           for (const HostObject* layer = fLayerRoot->firstMember; layer; layer = layer->next)
-                               for (HostObject* object = layer->firstMember; object; object = object->next)
-                                   objects.push_back(object);
-                           return objects;
-                       }});
+std::vector<HostObject*> Document::LayerObjects() const {
+    std::vector<HostObject*> objects;
+    for (const HostObject* layer = fLayerRoot->firstMember; layer; layer = layer->next)
+        for (HostObject* object = layer->firstMember; object; object = object->next)
+            objects.push_back(object);
+    return objects;
+}
+
+std::vector<HostObject*> Document::ChosenInDrawingOrder(int16_t option,
+                                                        const std::vector<HostObject*>& filed) const {
     std::vector<HostObject*> found;
     const std::optional<int16_t> index = TraversalIndex(option);
     if (!index)
@@ -58,15 +63,65 @@ std::vector<HostObject*> Document::ObjectsMeeting(int16_t option, const WorldRec
     std::unordered_map<const HostObject*, size_t> layerOrder;
     for (const HostObject* layer = fLayerRoot->firstMember; layer; layer = layer->next)
         layerOrder.emplace(layer, layerOrder.size());
-    for (HostObject* object : fPlanIndex.Meeting(rect)) {
-        if (!IndexChooses(*index, object))
-            continue;
-        found.push_back(object);
-    }
+    for (HostObject* object : filed)
+        if (IndexChooses(*index, object))
+            found.push_back(object);
     std::ranges::sort(found, {}, [&](const HostObject* object) {
         return std::pair{layerOrder.at(object->container), object->order};
     });
     return found;
+}
+
+// A layer's objects in the document; isFiled is asked of marked objects only, which may have been freed.
+bool Document::OnLayer(const HostObject* object) const {
+    return InStore(object) && object->inDocument && object->container &&
+           object->container->kind == ObjectKinds::Layer;
+}
+
+std::vector<HostObject*> Document::ObjectsMeeting(int16_t option, const WorldRect& rect) const {
+    MarkRecordedInEvent();
+    fPlanIndex.Update({[this](const HostObject* object) { return OnLayer(object); },
+                       [this](const HostObject* object) { return Bounds(object); },
+                       [this] { return LayerObjects(); }});
+    return ChosenInDrawingOrder(option, fPlanIndex.Meeting(rect));
+}
+
+// The objects change type only as they enter or leave a layer, and values as they are set, both of which
+// mark them (values set without the document, all of them): no object recorded in an open event needs
+// filing anew.
+std::vector<HostObject*> Document::PluginObjectsOf(int16_t option,
+                                                   const std::vector<TXString>& universalNames,
+                                                   const TXString& parameter,
+                                                   const std::vector<TXString>& values) const {
+    const TypeIndex::Filing filing{[this](const HostObject* object) {
+                                       return OnLayer(object) && object->kind == ObjectKinds::Parametric;
+                                   },
+                                   [this] { return LayerObjects(); },
+                                   [](const HostObject* object, const TXString& name) {
+                                       const HostObject* record = ParametricRecord(object);
+                                       return FieldValue(record, FieldIndex(record, name));
+                                   }};
+    if (fValuesSetUntoldSeen != ValuesSetUntold()) {
+        fValuesSetUntoldSeen = ValuesSetUntold();
+        fTypeIndex.MarkAllValues();
+    }
+    fTypeIndex.Update(filing);
+    std::vector<HostObject*> filed;
+    for (auto name = universalNames.begin(); name != universalNames.end(); ++name) {
+        if (std::find(universalNames.begin(), name, *name) != name)
+            continue; // each type once
+        std::ranges::copy(parameter.IsEmpty() ? fTypeIndex.Of(*name)
+                                              : fTypeIndex.Holding(*name, parameter, values, filing),
+                          std::back_inserter(filed));
+    }
+    return ChosenInDrawingOrder(option, filed);
+}
+
+void Document::RecordValueSet(const HostObject* formatOrRecord) const {
+    if (formatOrRecord->kind == ObjectKinds::RecordFormat)
+        fTypeIndex.MarkValuesOf(formatOrRecord->name);
+    else if (formatOrRecord->container)
+        fTypeIndex.MarkValue(formatOrRecord->container);
 }
 
 } // namespace Standin

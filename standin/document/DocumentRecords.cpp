@@ -4,6 +4,7 @@
 
 #include "host/FieldStyles.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace Standin {
@@ -32,6 +33,7 @@ int16_t Document::AddField(HostObject* format, FieldDefinition field) {
         return -1;
     auto& fields = format->format.fields;
     fields.push_back(std::move(field));
+    fTypeIndex.MarkValuesOf(format->name);
     return static_cast<int16_t>(fields.size() - 1);
 }
 
@@ -40,6 +42,7 @@ bool Document::DeleteField(HostObject* format, int16_t index) {
         return false;
     auto& fields = format->format.fields;
     fields.erase(fields.begin() + index);
+    fTypeIndex.MarkValuesOf(format->name);
     for (const auto& [key, node] : fStore) {
         if (node->kind != ObjectKinds::Record || node->recordFormat != format)
             continue;
@@ -88,8 +91,13 @@ std::optional<TXString> Document::FieldValue(const HostObject* formatOrRecord, i
     return field->defaultValue;
 }
 
-bool Document::SetFieldValue(HostObject* formatOrRecord, int16_t index, const TXString& value) {
-    if (!Field(formatOrRecord, index))
+namespace {
+
+// Values set through the static SetFieldValue, in any document, since the program started.
+std::atomic<uint64_t> gValuesSetUntold{0};
+
+bool WriteFieldValue(HostObject* formatOrRecord, int16_t index, const TXString& value) {
+    if (!Document::Field(formatOrRecord, index))
         return false;
     if (formatOrRecord->kind == ObjectKinds::Record) {
         // The values may be shared with an undo snapshot: writing the value they hold copies nothing.
@@ -99,6 +107,26 @@ bool Document::SetFieldValue(HostObject* formatOrRecord, int16_t index, const TX
     } else
         formatOrRecord->format.fields[static_cast<size_t>(index)].defaultValue = value;
     return true;
+}
+
+} // namespace
+
+bool Document::SetFieldValue(HostObject* formatOrRecord, int16_t index, const TXString& value) {
+    if (!WriteFieldValue(formatOrRecord, index, value))
+        return false;
+    ++gValuesSetUntold;
+    return true;
+}
+
+bool Document::SetValue(HostObject* formatOrRecord, int16_t index, const TXString& value) {
+    if (!WriteFieldValue(formatOrRecord, index, value))
+        return false;
+    RecordValueSet(formatOrRecord);
+    return true;
+}
+
+uint64_t Document::ValuesSetUntold() {
+    return gValuesSetUntold;
 }
 
 bool Document::FitsStyle(EFieldStyle style, const TXString& value) {
@@ -142,6 +170,7 @@ HostObject* Document::AttachRecord(HostObject* object, HostObject* format) {
     record->container = object;
     object->records.push_back(record);
     SetInDocument(record, object->inDocument);
+    RecordValueSet(record);
     return record;
 }
 
@@ -149,8 +178,10 @@ HostObject* Document::AttachRecordCopy(HostObject* object, const HostObject* rec
     if (!Contains(record) || record->kind != ObjectKinds::Record)
         return nullptr;
     HostObject* copy = AttachRecord(object, record->recordFormat);
-    if (copy && copy != record)
+    if (copy && copy != record) {
         copy->recordValues = record->recordValues;
+        RecordValueSet(copy);
+    }
     return copy;
 }
 

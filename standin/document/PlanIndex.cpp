@@ -29,19 +29,17 @@ std::optional<PlanIndex::SquareSpan> PlanIndex::SpanOf(const WorldRect& bounds) 
 }
 
 void PlanIndex::Update(const Filing& filing) {
-    if (fAllMarked) {
-        *this = {};
-        fAllMarked = false;
-        for (HostObject* object : filing.everyObject())
-            fMarked.insert(object);
+    if (fMarked.AllMarked()) {
+        fFiled.clear();
+        fSquares.clear();
+        fEverywhere.clear();
     }
-    for (HostObject* object : fMarked) {
+    for (HostObject* object : fMarked.Take(filing.everyObject)) {
         Unfile(object);
         if (filing.isFiled(object))
             if (const WorldRect bounds = filing.bounds(object); !bounds.IsEmpty())
                 File(object, bounds);
     }
-    fMarked.clear();
 }
 
 void PlanIndex::File(HostObject* object, const WorldRect& bounds) {

@@ -7,6 +7,7 @@
 
 #include "host/HostTypes.h"
 #include "standin/document/HostObject.h"
+#include "standin/document/MarkedObjects.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,8 +28,8 @@ public:
         std::function<std::vector<HostObject*>()> everyObject; // every object of every layer
     };
 
-    void Mark(const HostObject* object) { fMarked.insert(const_cast<HostObject*>(object)); }
-    void MarkAll() { fAllMarked = true; }
+    void Mark(const HostObject* object) { fMarked.Mark(object); }
+    void MarkAll() { fMarked.MarkAll(); }
     // Files the marked objects as they are now (every object after MarkAll).
     void Update(const Filing& filing);
     // The filed objects whose bounds meet the rectangle, edges included, each once, in no set order.
@@ -64,8 +65,7 @@ private:
     std::unordered_map<HostObject*, Filed> fFiled;
     std::unordered_map<Square, std::vector<HostObject*>, SquareHash> fSquares;
     std::unordered_set<HostObject*> fEverywhere;
-    std::unordered_set<HostObject*> fMarked;
-    bool fAllMarked = true;
+    MarkedObjects fMarked;
 };
 
 } // namespace Standin

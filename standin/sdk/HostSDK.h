@@ -65,6 +65,10 @@ public:
     uint64_t GetDrawingChangeCount() override;
     std::vector<MCObjectHandle> FindObjectsInRect(int16_t traversalOption, const WorldRect& rect,
                                                   const TXString& universalName) override;
+    std::vector<MCObjectHandle> FindPluginObjects(int16_t traversalOption,
+                                                  const TXStringArray& universalNames,
+                                                  const TXString& parameter,
+                                                  const TXStringArray& values) override;
     int32_t ForEachObject(int16_t traversalOption, ForEachObjectCallback callback,
                           void* environment) override;
     bool GetObjectVariable(MCObjectHandle object, int16_t selector, TVariableBlock& value) override;

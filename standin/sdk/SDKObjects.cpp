@@ -185,6 +185,15 @@ std::vector<MCObjectHandle> HostSDK::FindObjectsInRect(int16_t traversalOption, 
     return found;
 }
 
+std::vector<MCObjectHandle> HostSDK::FindPluginObjects(int16_t traversalOption,
+                                                       const TXStringArray& universalNames,
+                                                       const TXString& parameter,
+                                                       const TXStringArray& values) {
+    return Doc().PluginObjectsOf(traversalOption,
+                                 std::vector<TXString>(universalNames.begin(), universalNames.end()),
+                                 parameter, std::vector<TXString>(values.begin(), values.end()));
+}
+
 int32_t HostSDK::ForEachObject(int16_t traversalOption, ForEachObjectCallback callback, void* environment) {
     if (!callback)
         return 0;

@@ -82,7 +82,7 @@ bool HostSDK::SetFieldValue(MCObjectHandle formatOrRecord, int16_t index, const 
     // A format's default, such as a counter the module keeps there, is given back by undo.
     if (formatOrRecord->kind == ObjectKinds::RecordFormat)
         Doc().KeepBeforeChange(formatOrRecord);
-    return Document::SetFieldValue(formatOrRecord, index, *held);
+    return Doc().SetValue(formatOrRecord, index, *held);
 }
 
 std::optional<TXString> HostSDK::HeldText(EFieldStyle style, const TXString& value) {

@@ -87,6 +87,37 @@ TEST_F(CircuitLookup, TheFirstObjectNamingTheCircuitIsFoundElseOneIsMadeWhereCir
         << "no object where circuits are not drawn";
 }
 
+// The lookup asks the host for the circuit objects naming the circuit, without a walk of the drawing: it
+// follows every change.
+TEST_F(CircuitLookup, TheObjectFoundFollowsDeletionUndoCopiesANewIdAndAnOpenedDrawing) {
+    const sSystem circuit = Circuit("C1", plain);
+    const sSystem other = Circuit("C2", plain);
+    const MCObjectHandle object = CircuitObject(circuit, "circuit 1");
+    EXPECT_EQ(VWCircuitObj::GetCircuitObject(plain, circuit.id), object);
+
+    sdk.SupportUndoAndRemove();
+    sdk.DeleteObject(object);
+    EXPECT_EQ(VWCircuitObj::GetCircuitObject(plain, circuit.id), nullptr) << "deleted";
+    sdk.UndoAndRemove();
+    EXPECT_EQ(VWCircuitObj::GetCircuitObject(plain, circuit.id), object) << "undone";
+
+    const MCObjectHandle copy = sdk.DuplicateObject(object);
+    sdk.SetObjectName(copy, "copy");
+    EXPECT_EQ(VWCircuitObj::GetCircuitObject(plain, circuit.id), object) << "the first of the two";
+    sdk.DeleteObject(object);
+    EXPECT_EQ(VWCircuitObj::GetCircuitObject(plain, circuit.id), copy) << "the copy, once the first is gone";
+
+    VWCircuitObj(copy).SetSystemIndex(other.id);
+    EXPECT_EQ(VWCircuitObj::GetCircuitObject(plain, circuit.id), nullptr) << "naming another circuit";
+    EXPECT_EQ(VWCircuitObj::FindCircuitObjects({circuit.id, other.id, -1}),
+              (std::map<int32_t, MCObjectHandle>{{other.id, copy}}));
+
+    Doc().Load(Doc().Save());
+    const MCObjectHandle opened = VWCircuitObj::GetCircuitObject(plain, other.id);
+    ASSERT_NE(opened, nullptr) << "opened";
+    EXPECT_EQ(Standin::Document::Label(opened), "copy");
+}
+
 TEST_F(CircuitLookup, ResetAllRegeneratesEveryObjectOrThoseListedByTheirSettings) {
     const sSystem kept = Circuit("Kept", drawn);
     const sSystem dropped = Circuit("Dropped", plain);

@@ -127,14 +127,39 @@ TEST_F(PanelNumbers, ListingsByFamilyKeepPowerPanelsForPowerAndDataPanelsForTheO
     EXPECT_THAT(Names(VWPanelObj::GetPanels(2u)), ElementsAre("DP"));
 }
 
+// The listing asks the host for the panels alone, without a walk of the drawing: it follows every change.
+TEST_F(PanelNumbers, TheListingFollowsDeletionUndoCopiesAndAnOpenedDrawing) {
+    const MCObjectHandle branch = Panel(kBranchPanelType, "BP");
+    Panel(kSwitchBoardType, "SB");
+    const auto listed = [] { return Names(VWPanelObj::GetPanels(uint32_t(-1))); };
+    sdk.SupportUndoAndRemove();
+    sdk.DeleteObject(branch);
+    EXPECT_THAT(listed(), ElementsAre("SB")) << "deleted";
+    sdk.UndoAndRemove();
+    EXPECT_THAT(listed(), ElementsAre("BP", "SB")) << "undone";
+    InEvent([&] { Set(sdk.DuplicateObject(branch), {{"PanelName", "BP copy"}}); });
+    EXPECT_THAT(listed(), ElementsAre("BP", "BP copy", "SB")) << "copied";
+    InEvent([&] { sdk.AddObjectToContainer(branch, sdk.CreateGroup()); });
+    EXPECT_THAT(listed(), ElementsAre("BP copy", "SB")) << "grouped, as a walk of the layers' objects finds";
+    Doc().Load(Doc().Save());
+    EXPECT_THAT(listed(), ElementsAre("BP copy", "SB")) << "opened";
+}
+
 TEST_F(PanelNumbers, APanelIsFoundByItsNumberAmongAllPanels) {
     const MCObjectHandle data =
         Panel(kDataPanelType, "DP", {{"LimitCircuits", "TRUE"}, {"MaxCircuits", "2"}});
-    Panel(kBranchPanelType, "BP");
+    const MCObjectHandle branch = Panel(kBranchPanelType, "BP");
+    const MCObjectHandle unnumbered = NewPanel(kSwitchBoardType, "SB");
     const sPanel found = VWPanelObj::GetPanel(1);
     EXPECT_EQ(found.handle, data);
     EXPECT_EQ(found.name, "DP");
     EXPECT_EQ(found.maxCircuits, 2);
+    EXPECT_EQ(VWPanelObj::GetPanel(2).handle, branch);
+    EXPECT_EQ(VWPanelObj::GetPanel(-1).handle, nullptr) << "-1 numbers no panel";
+    EXPECT_EQ(PanelId(unnumbered), -1) << "a panel found by its number numbers no other";
+    InEvent([&] { Set(branch, {{"PanelID", "4"}}); });
+    EXPECT_EQ(VWPanelObj::GetPanel(4).handle, branch) << "renumbered";
+    EXPECT_EQ(VWPanelObj::GetPanel(2).handle, nullptr) << "renumbered";
 
     const sPanel none = VWPanelObj::GetPanel(9);
     EXPECT_EQ(none.handle, nullptr);

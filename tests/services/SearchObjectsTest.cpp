@@ -101,6 +101,11 @@ TEST_F(SearchObjectsTest, EachFormFindsWhatItsFilterSelects) {
              return s.Search(kAll, std::vector<int16_t>{86, 2});
          },
          {"Pipe1", "Pipe2", "Duct1", "Line1"}},
+        {"plug-in objects of two types, in drawing order, each once",
+         [](SearchObjects& s) {
+             return s.Search(kAll, std::vector<int16_t>{86}, TXStringArray{"QV_Duct", "QV_Pipe", "QV_Duct"});
+         },
+         {"Pipe1", "Pipe2", "Duct1"}},
         {"plug-in objects never have the empty name",
          [](SearchObjects& s) { return s.Search(kAll, std::vector<int16_t>{86}, TXStringArray{""}); },
          {}},

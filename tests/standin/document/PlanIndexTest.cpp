@@ -147,7 +147,8 @@ TEST_F(PlanIndexTest, AnObjectIsFoundWhereItLiesAfterEveryChangeAndNotWhereItLay
 }
 
 // Random edits of a drawing of polygons, groups and regenerated objects, some of them inside undo events that
-// are then undone: after every edit the index answers what a look at every object's bounds answers.
+// are then undone: after every edit the index answers what a look at every object's bounds answers, and the
+// index of types (TypeIndexTest.cpp), marked by the same changes, what a look at every object's type does.
 class PlanIndexEditsTest : public PlanIndexTest {
 protected:
     void SetUp() override {
@@ -281,6 +282,10 @@ TEST_F(PlanIndexEditsTest, TheObjectsMeetingARectangleAreThoseWhoseBoundsMeetItA
             ASSERT_EQ(app.Doc().ObjectsMeeting(TraversalOptions::Everything, rect), Scanned(rect))
                 << "step " << step << ", question " << question;
         }
+        std::vector<MCObjectHandle> runs = Objects();
+        std::erase_if(runs, [](MCObjectHandle object) { return object->kind != ObjectKinds::Parametric; });
+        ASSERT_EQ(sdk.FindPluginObjects(TraversalOptions::AllDrawing, {"QV_TestRun"}, {}, {}), runs)
+            << "step " << step;
     }
 }
 

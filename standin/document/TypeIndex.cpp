@@ -1,0 +1,81 @@
+#include "standin/document/TypeIndex.h"
+
+namespace Standin {
+
+void TypeIndex::Update(const Filing& filing) {
+    if (fMarked.AllMarked()) {
+        fFiled.clear();
+        fByName.clear();
+        fValues.clear();
+    }
+    for (HostObject* object : fMarked.Take(filing.everyObject)) {
+        Unfile(object);
+        if (!filing.isFiled(object))
+            continue;
+        fFiled.emplace(object, object->universalName);
+        fByName[object->universalName].insert(object);
+        for (auto& [key, values] : fValues)
+            if (key.first == object->universalName)
+                FileValue(values, object, key.second, filing);
+    }
+}
+
+void TypeIndex::Unfile(HostObject* object) {
+    const auto filed = fFiled.find(object);
+    if (filed == fFiled.end())
+        return;
+    for (auto& [key, values] : fValues) {
+        const auto kept = key.first == filed->second ? values.keyOf.find(object) : values.keyOf.end();
+        if (kept == values.keyOf.end())
+            continue;
+        const auto same = values.byKey.find(kept->second);
+        same->second.erase(object);
+        if (same->second.empty())
+            values.byKey.erase(same);
+        values.keyOf.erase(kept);
+    }
+    const auto named = fByName.find(filed->second);
+    named->second.erase(object);
+    if (named->second.empty())
+        fByName.erase(named);
+    fFiled.erase(filed);
+}
+
+std::vector<HostObject*> TypeIndex::Of(const TXString& universalName) const {
+    const auto named = fByName.find(universalName);
+    return named == fByName.end() ? std::vector<HostObject*>{}
+                                  : std::vector<HostObject*>(named->second.begin(), named->second.end());
+}
+
+TXString TypeIndex::KeyOf(const TXString& value) {
+    return value.IsNumber() ? TXString::Format("%.17g", value.atof() + 0.0) : value; // + 0.0: -0 is 0
+}
+
+void TypeIndex::FileValue(Values& values, HostObject* object, const TXString& parameter,
+                          const Filing& filing) {
+    const std::optional<TXString> value = filing.value(object, parameter);
+    if (!value)
+        return;
+    TXString key = KeyOf(*value);
+    values.byKey[key].insert(object);
+    values.keyOf.emplace(object, std::move(key));
+}
+
+std::vector<HostObject*> TypeIndex::Holding(const TXString& universalName, const TXString& parameter,
+                                            const std::vector<TXString>& values, const Filing& filing) {
+    const auto [indexed, made] = fValues.try_emplace({universalName, parameter});
+    if (made)
+        for (HostObject* object : Of(universalName))
+            FileValue(indexed->second, object, parameter, filing);
+    std::vector<HostObject*> found;
+    std::unordered_set<TXString> asked;
+    for (const TXString& value : values) {
+        TXString key = KeyOf(value);
+        const auto same = indexed->second.byKey.find(key);
+        if (same != indexed->second.byKey.end() && asked.insert(std::move(key)).second)
+            found.insert(found.end(), same->second.begin(), same->second.end());
+    }
+    return found;
+}
+
+} // namespace Standin
