@@ -16,8 +16,11 @@
 //     (summed by the kept circuit, on no panel: nothing summed, 120,160 / 120,160 / 0,0)
 //   Socket-3 joins S1                 60,240   / 60,240  / 0,0
 //   Socket-1 taken out of S1          60,160   / 60,160  / 0,0
-//   F1 removed                        0,0      / 60,160  / 0,0
-//   SB regenerated                    0,0      / 60,160  / 0,0
+//   Lamp-2 typed as 100 VA            100,160  / 100,160 / 0,0
+//   Socket-2 deleted                  100,80   / 100,80  / 0,0
+//   sockets counted at 50 %           100,100  / 100,100 / 0,0
+//   F1 removed                        0,0      / 100,100 / 0,0
+//   SB regenerated                    0,0      / 100,100 / 0,0
 
 #include "VzhostRun.h"
 
@@ -40,8 +43,9 @@ TEST_F(PanelSumsScenario, PrintsWhatItsPageShows) {
                      {"SB holds BP1's 120 VA at once", "S1 on BP1 adds its 160 VA",
                       "now by way of F2 for phase 1", "still shows L1 on BP2 (pull-down item 3)",
                       "BP1 would keep its 120 VA", "both would keep 120 VA", "the counter shows S1's",
-                      "a click takes Socket-1 out again", "whose sums drop to nothing",
-                      "prints the very sums the tool left"});
+                      "a click takes Socket-1 out again", "Lamp-2's load typed as 100 VA",
+                      "Deleting Socket-2 takes its 80 VA", "Socket-3's 200 VA now counting",
+                      "whose sums drop to nothing", "prints the very sums the tool left"});
 }
 
 TEST_F(PanelSumsScenario, EachStepLeavesTheSumsOfTheHandCheck) {
@@ -59,8 +63,11 @@ TEST_F(PanelSumsScenario, EachStepLeavesTheSumsOfTheHandCheck) {
         {"Lamp-1 taken out, the tool showing no panel", {60, 160, 0}, {60, 160, 0}, {0, 0, 0}},
         {"Socket-3 joins S1", {60, 240, 0}, {60, 240, 0}, {0, 0, 0}},
         {"Socket-1 taken out of S1", {60, 160, 0}, {60, 160, 0}, {0, 0, 0}},
-        {"F1 removed", {0, 0, 0}, {60, 160, 0}, {0, 0, 0}},
-        {"SB regenerated", {0, 0, 0}, {60, 160, 0}, {0, 0, 0}},
+        {"Lamp-2 typed as 100 VA in its pane", {100, 160, 0}, {100, 160, 0}, {0, 0, 0}},
+        {"Socket-2 deleted", {100, 80, 0}, {100, 80, 0}, {0, 0, 0}},
+        {"the sockets' demand factor raised to 50 %", {100, 100, 0}, {100, 100, 0}, {0, 0, 0}},
+        {"F1 removed", {0, 0, 0}, {100, 100, 0}, {0, 0, 0}},
+        {"SB regenerated", {0, 0, 0}, {100, 100, 0}, {0, 0, 0}},
     };
     const std::vector<json> loads = StepsNamed(report, "panel-loads");
     ASSERT_EQ(loads.size(), std::size(expected));
