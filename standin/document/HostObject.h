@@ -8,6 +8,7 @@
 #include "host/SDKLayersClasses.h"
 #include "host/TXStringArray.h"
 #include "standin/document/CopyOnWrite.h"
+#include "standin/document/CopyOnWriteMap.h"
 #include "standin/document/IFCData.h"
 #include "standin/document/WorksheetContent.h"
 #include "standin/geometry/TriangleMesh.h"
@@ -164,8 +165,9 @@ struct StyleSetting {
     friend bool operator==(const StyleSetting&, const StyleSetting&) = default;
 };
 
-// Tagged data: per tag, the values by (group, index).
-using TaggedValues = std::map<std::pair<int32_t, int32_t>, TVariableBlock>;
+// Tagged data: per tag, the values by (group, index), shared with undo snapshots chunk by chunk, so that
+// recording a store of thousands of values before one of them changes copies none of them.
+using TaggedValues = CopyOnWriteMap<std::pair<int32_t, int32_t>, TVariableBlock>;
 using TaggedData = std::map<OSType, TaggedValues>;
 // Tagged entries: per (tag, id), a list of `count` values of one value type, kept apart from the tag's
 // groups of single values.

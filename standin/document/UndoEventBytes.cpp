@@ -64,10 +64,13 @@ size_t HeldBytes(const std::map<int16_t, TXString>& values) {
     return bytes;
 }
 
-size_t HeldBytes(const TaggedData& tagged) {
+// A tag's values count without the chunks that the node's values of the tag hold as well.
+size_t HeldBytes(const TaggedData& tagged, const TaggedData* node = nullptr) {
     size_t bytes = EntryBytes(tagged);
-    for (const auto& [tag, values] : tagged)
-        bytes += EntryBytes(values);
+    for (const auto& [tag, values] : tagged) {
+        const auto held = node ? node->find(tag) : TaggedData::const_iterator();
+        bytes += values.BytesApartFrom(node && held != node->end() ? &held->second : nullptr);
+    }
     return bytes;
 }
 
@@ -132,6 +135,9 @@ template <typename T> size_t KeptBytes(const T& value, const HostObject*, T Obje
 template <typename T>
 size_t KeptBytes(const CopyOnWrite<T>& value, const HostObject* node, CopyOnWrite<T> ObjectState::*member) {
     return node && value.Shares(node->*member) ? 0 : HeldBytes(*value);
+}
+size_t KeptBytes(const TaggedData& value, const HostObject* node, TaggedData ObjectState::*member) {
+    return HeldBytes(value, node ? &(node->*member) : nullptr);
 }
 template <typename T>
 size_t KeptBytes(const CopyOnWriteList<T>& value, const HostObject* node,

@@ -12,8 +12,10 @@
 // record of a deleted object) the event keeps a snapshot of the object's first recorded state: the node,
 // its records and its whole subtree, with its place in its container. A snapshot keeps of each node the
 // fields that differ from a new object's, and shares with the node the values it holds by reference (a
-// record's values), which the node copies for itself when it next writes them. An after-swap record of an
-// object not recorded before marks the object as created during the event. Undo-and-remove restores every
+// record's values, the points, the tagged values), which the node copies for itself when it next writes them:
+// the tagged values a chunk at a time (CopyOnWriteMap.h), so that recording a settings record of thousands of
+// values before one of them changes costs a pointer, and the change copies one chunk. An after-swap record of
+// an object not recorded before marks the object as created during the event. Undo-and-remove restores every
 // recorded object to its snapshot (in reverse order of recording, so the earliest state wins), reverts
 // the selection records, removes the objects created during the event and drops the event. Ending an
 // event keeps it in the journal. The last events that ended, as many as the host's undo levels

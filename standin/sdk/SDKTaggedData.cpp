@@ -47,10 +47,10 @@ bool HostSDK::GetTaggedValue(MCObjectHandle object, OSType tag, int32_t group, i
     const auto values = object->tagged.find(tag);
     if (values == object->tagged.end())
         return false;
-    const auto found = values->second.find({group, index});
-    if (found == values->second.end())
+    const TVariableBlock* found = values->second.ValueAt({group, index});
+    if (!found)
         return false;
-    value = found->second;
+    value = *found;
     return true;
 }
 
