@@ -1,8 +1,8 @@
 // One drag message of a pipe run with two neighbours in line with it, in drawings of N pipe segment groups
-// (PipeNetwork.h): the run is one of the last drawn, so finding its neighbours reads every group. Each
-// drag message collects the discipline's components once and searches them for the run's neighbours at
-// both ends; the state that follows it (here one that is no move) empties the drag's filing, so that every
-// iteration collects them anew. The cost per group must stay flat as the drawing grows.
+// (PipeNetwork.h), the run one of the last drawn. Each search of the drag's walk reads the components the
+// host finds near the run it starts from, so a drag costs the same however large the drawing; the state
+// that follows it (here one that is no move) empties the drag's filing, so that every iteration searches
+// anew. The cost of a drag must stay flat as the drawing grows (the figure a group falls tenfold).
 
 #include "LoadedHost.h"
 #include "PipeNetwork.h"
@@ -20,6 +20,9 @@ void DragOneRun(benchmark::State& state) {
     HostObject* dragged = groups[groups.size() - 3];
     const WorldPt3 from = Standin::Document::PathOf(dragged)->points.front();
     const WorldPt3 to{from.x + 100, from.y, from.z};
+    // The host files the drawing in its index of places at the first search after it was drawn.
+    host.app.Drag().Run(dragged, from, {to}, false);
+    host.app.ParametricTypes().AddState(dragged, ParametricObjectState{});
     for (auto _ : state) {
         host.app.Drag().Run(dragged, from, {to}, false);
         host.app.ParametricTypes().AddState(dragged, ParametricObjectState{});

@@ -90,6 +90,9 @@ void SystemToolDraw(benchmark::State& state) {
         VCOMPtr<VazavaZerev::Objects::IMEPSystemSupport> service(Zeruzid::IID_IMEPSystemSupport);
         service->SetActiveSystem(MEP::kDucting, system);
     }
+    // The host files the drawing in its indexes at the first question after it was drawn.
+    host.app.ChooseTool("qf_DuctSystem Tool");
+    host.app.ReleaseTool();
     for (auto _ : state) {
         host.app.ChooseTool("qf_DuctSystem Tool");
         host.app.Tools().SetObjectUnderCursor(first);

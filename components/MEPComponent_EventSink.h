@@ -84,7 +84,6 @@ private:
     bool fDragPending = true; // the last drag filed a component to stretch (true before any drag)
     std::vector<MCObjectHandle> fObjectsToMove;
     std::vector<sAdjacentComponent> fComponentsToStretch;
-    std::vector<MCObjectHandle> fComponentCache; // the discipline's components, from the first drag on
 };
 
 } // namespace Zeruzid

@@ -66,8 +66,7 @@ std::vector<sAdjacentComponent> MEPComponent_EventSink::GetNextAdjacent(MCObject
                                                                         MCObjectHandle from,
                                                                         std::vector<MCObjectHandle>& visited,
                                                                         const VWPoint3D& direction) {
-    std::vector<sAdjacentComponent> result =
-        VWMEPComponentObj::GetOtherAdjacents(object, from, fComponentCache);
+    std::vector<sAdjacentComponent> result = VWMEPComponentObj::GetOtherAdjacents(object, from, {});
     std::vector<sAdjacentComponent> beyond = WalkBeyond(result, object, visited, direction);
     result.insert(result.end(), std::make_move_iterator(beyond.begin()),
                   std::make_move_iterator(beyond.end()));
@@ -142,8 +141,6 @@ EventResult MEPComponent_EventSink::OnDrag(const ParametricMessage& message) {
     fDragPending = true;
     fObjectsToMove.clear();
     fComponentsToStretch.clear();
-    if (fComponentCache.empty())
-        fComponentCache = VWMEPComponentObj::GetAll(fDiscipline);
 
     WorldPt3 start = kUnsetWorldPt3, current = kUnsetWorldPt3;
     gSDK->GetDragStartPoint(start);
@@ -164,10 +161,10 @@ EventResult MEPComponent_EventSink::OnDrag(const ParametricMessage& message) {
     if (!component)
         return message.result;
 
-    // The neighbours at the end of the path and at its other spots, found among the cached components in
-    // one search.
-    std::vector<sAdjacentComponent> after =
-        VWMEPComponentObj::GetOtherAdjacents(object, nullptr, fComponentCache);
+    // The neighbours at the end of the path and at its other spots, found in one search among the
+    // components the host finds near the spots: each search of the walk reads the components near the one
+    // it starts from, not every component of the drawing.
+    std::vector<sAdjacentComponent> after = VWMEPComponentObj::GetOtherAdjacents(object, nullptr, {});
     std::vector<sAdjacentComponent> before;
     std::erase_if(after, [&before](const sAdjacentComponent& record) {
         if (VWFC::VWObjects::ConnectionSpots::InDirection(record.ownSpotIndex, true))
@@ -198,7 +195,6 @@ EventResult MEPComponent_EventSink::OnAddState(const ParametricObjectState& stat
     const bool pending = std::exchange(fDragPending, true);
     const std::vector<MCObjectHandle> toMove = std::exchange(fObjectsToMove, {});
     const std::vector<sAdjacentComponent> toStretch = std::exchange(fComponentsToStretch, {});
-    fComponentCache.clear();
     if (state.type != 1 || !pending)
         return kParametricEventResult_Done;
 

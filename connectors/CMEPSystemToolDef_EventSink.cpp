@@ -53,7 +53,9 @@ bool CMEPSystemToolDef_EventSink::DoSetUp(bool restore, bool withModeBar) {
     if (service && !restore) {
         fActiveSystem = service->GetActiveSystem(fDiscipline);
         ReadMembers();
-        fPanels = VWFC::VWObjects::VWPanelObj::GetPanels(fActiveSystem);
+        // Only a circuit is assigned to a panel: the panels are not looked for otherwise.
+        if (fDiscipline == MEP::kElectrical)
+            fPanels = VWFC::VWObjects::VWPanelObj::GetPanels(fActiveSystem);
         SelectEquipment();
     }
     SetHelpLine();

@@ -69,9 +69,8 @@ int32_t CTaggedIndexLists::FindList(int32_t number) const {
 }
 
 void CTaggedIndexLists::GetHandles(size_t position, std::vector<MCObjectHandle>& handles) const {
-    for (int32_t number : fLists[position])
-        if (MCObjectHandle object = VWObjects::VWObject::InternalIndex2Handle(number))
-            handles.push_back(object);
+    const std::vector<MCObjectHandle> found = VWObjects::VWObject::InternalIndexes2Handles(fLists[position]);
+    handles.insert(handles.end(), found.begin(), found.end());
 }
 
 } // namespace VWFC::PluginSupport

@@ -2,6 +2,7 @@
 
 #include "definitions/DefinitionFields.h"
 #include "definitions/Families.h"
+#include "definitions/RecordsReadOnce.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/VWRecordFormatObj.h"
@@ -173,6 +174,13 @@ sFamilyType WithId(const std::vector<sFamilyType>& types, int id) {
     return found == types.end() ? sFamilyType() : *found;
 }
 
+// The types in use that the discipline's format holds, read once per change of it (RecordsReadOnce).
+std::vector<sFamilyType> TypesInUseOf(MEP::eDiscipline discipline, MCObjectHandle format) {
+    return RecordsReadOnce::Of<std::vector<sFamilyType>>(FormatName(discipline), format, [format] {
+        return TypesInUse(ReadTypes(VWRecordFormatObj(format)));
+    });
+}
+
 MCObjectHandle GetCreateWithDefaults(const TXString& name, MEP::eDiscipline discipline) {
     bool created = false;
     MCObjectHandle format = Utility::GetFormat(created, name, false);
@@ -200,7 +208,7 @@ MCObjectHandle FamilyTypes::GetCreateRF_ElectricalFamilyTypes() {
 }
 
 std::vector<sFamilyType> FamilyTypes::Get(const MEP::eDiscipline& discipline) {
-    return TypesInUse(ReadTypes(VWRecordFormatObj(GetCreateRF_FamilyTypes(discipline))));
+    return TypesInUseOf(discipline, GetCreateRF_FamilyTypes(discipline));
 }
 
 std::vector<sFamilyType> FamilyTypes::Get(const MEP::eDiscipline& discipline, int family) {
@@ -215,7 +223,7 @@ std::vector<sFamilyType> FamilyTypes::Query(const MEP::eDiscipline& discipline) 
     if (discipline != MEP::kPiping && discipline != MEP::kDucting && discipline != MEP::kElectrical)
         return {};
     const MCObjectHandle format = gSDK->GetNamedObject(FormatName(discipline));
-    return TypesInUse(format ? ReadTypes(VWRecordFormatObj(format)) : DefaultTypes(discipline));
+    return format ? TypesInUseOf(discipline, format) : TypesInUse(DefaultTypes(discipline));
 }
 
 std::vector<sFamilyType> FamilyTypes::Query(const MEP::eDiscipline& discipline, int family) {

@@ -1,5 +1,6 @@
 #include "definitions/SettingsRecord.h"
 
+#include "definitions/RecordsReadOnce.h"
 #include "frame/RecordFieldLimits.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
@@ -184,10 +185,25 @@ void SettingsRecord::Reload(const SettingsRecordLayout& layout, MCObjectHandle h
         ShowError(layout.reloadFailed);
         return;
     }
-    TakeWithinLimits(layout, format);
+    // Read and checked once per change of the record (RecordsReadOnce): the values of the carried fields in
+    // their order.
+    const std::vector<FieldValue> values =
+        RecordsReadOnce::Of<std::vector<FieldValue>>(layout.formatName, handle, [&] {
+            TakeWithinLimits(layout, format);
+            std::vector<FieldValue> read;
+            for (const SettingsField& field : layout.fields)
+                if (field.member)
+                    std::visit([&](auto* member) { Read(format, field.name, *member); },
+                               field.member(settings));
+            for (const SettingsField& field : layout.fields)
+                if (field.member)
+                    read.push_back(HeldBy(field.member(settings)));
+            return read;
+        });
+    size_t next = 0;
     for (const SettingsField& field : layout.fields)
         if (field.member)
-            std::visit([&](auto* member) { Read(format, field.name, *member); }, field.member(settings));
+            std::visit([&](auto* member) { Take(values[next++], *member); }, field.member(settings));
     AssignSymbolKinds(settings);
 }
 

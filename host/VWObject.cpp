@@ -12,6 +12,18 @@ MCObjectHandle VWObject::InternalIndex2Handle(InternalIndex index) {
     return support ? support->GetObjectByReferenceNumber(index) : nullptr;
 }
 
+std::vector<MCObjectHandle> VWObject::InternalIndexes2Handles(const std::vector<InternalIndex>& indexes) {
+    std::vector<MCObjectHandle> handles;
+    VCOMPtr<VazavaZerev::Extension::IDataReferenceSupport> support(IID_DataReferenceSupport);
+    if (!support)
+        return handles;
+    handles.reserve(indexes.size());
+    for (const InternalIndex index : indexes)
+        if (MCObjectHandle object = support->GetObjectByReferenceNumber(index))
+            handles.push_back(object);
+    return handles;
+}
+
 ObjectKind VWObject::GetType() const {
     return fObject ? gSDK->GetObjectType(fObject) : ObjectKind{0};
 }

@@ -5,6 +5,8 @@
 #include "host/SDKLayersClasses.h"
 #include "host/VWTransformMatrix.h"
 
+#include <vector>
+
 namespace VWFC::VWObjects {
 
 class VWObject {
@@ -14,6 +16,9 @@ public:
     // The object of the document that carries the internal index (its reference number, see
     // IDataReferenceSupport); null when none does.
     static MCObjectHandle InternalIndex2Handle(InternalIndex index);
+    // The objects that carry the indexes, in their order, those that none carries left out: the reference
+    // support asked for once.
+    static std::vector<MCObjectHandle> InternalIndexes2Handles(const std::vector<InternalIndex>& indexes);
 
     MCObjectHandle GetThisObject() const { return fObject; }
     operator MCObjectHandle() const { return fObject; }

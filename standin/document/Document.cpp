@@ -541,6 +541,7 @@ void Document::Free(HostObject* node) {
             subtree.push_back(member);
     }
     fPlanIndex.Mark(node);
+    fPickOutlines.Mark(node);
     ++fChanges;
     fTypeIndex.Mark(node);
     for (HostObject* freed : subtree) {

@@ -17,6 +17,7 @@
 #include "standin/document/ResetHolders.h"
 #include "standin/document/TypeIndex.h"
 #include "standin/document/UndoJournal.h"
+#include "standin/plan/PickOutlines.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -418,6 +419,9 @@ public:
     void SetSelected(HostObject* object, bool selected);
     // No object of the document stays selected.
     void DeselectAll();
+    // The selected objects of the layers (their top level) in drawing order, as Traverse(AllSelected) gives
+    // them, taken from the list of what was selected: the cost follows the selection, not the drawing.
+    std::vector<HostObject*> Selected() const;
     // In world coordinates; empty when the object has no geometry. Instances are looked into as far as a
     // SymbolWalk goes (SymbolWalk.h), here and in Cube.
     WorldRect Bounds(const HostObject* object) const;
@@ -432,6 +436,10 @@ public:
     // layers is asked (no descent, and options 4 and 6 add no symbol definitions); an empty rectangle meets
     // nothing. Answered from a PlanIndex: the cost follows the objects near the rectangle.
     std::vector<HostObject*> ObjectsMeeting(int16_t option, const WorldRect& rect) const;
+    // Whether the point lies within the distance, in plan, of the lines of the layer's object or of what it
+    // holds: the lines are kept per object (PickOutlines) until the object is filed anew. Asked of the
+    // objects ObjectsMeeting answered, which marks those an open undo event recorded.
+    bool PickHit(const HostObject& object, const WorldPt3& point, double distance) const;
     // The plug-in objects of the types (universal names) among the objects of the layers that a traversal
     // option's index chooses, as ObjectsMeeting asks them (the top level of the layers only), in drawing
     // order; with a parameter, only those whose parameter of that name holds one of the values (numbers
@@ -441,10 +449,11 @@ public:
                                              const TXString& parameter,
                                              const std::vector<TXString>& values) const;
     // The object, or something it holds, changes or has changed: the object of a layer that holds it is
-    // filed anew in both indexes at the next question (every object is, when a symbol definition's contents
-    // or the layers change). The document calls this wherever it links, unlinks, records or restores an
-    // object, and the host wherever it sets geometry; objects recorded in an open undo event are filed anew
-    // at every question until the event ends, as they may change after their record.
+    // filed anew in both indexes, and its pick lines worked out anew, at the next question (every object is,
+    // when a symbol definition's contents or the layers change). The document calls this wherever it links,
+    // unlinks, records or restores an object, and the host wherever it sets geometry; objects recorded in an
+    // open undo event are filed anew at every question until the event ends, as they may change after their
+    // record.
     void Changed(const HostObject* object) const;
     // The calls of Changed and the objects freed so far: a number that grows at every change of the
     // drawing's objects, since the document calls Changed where it records or restores an object and
@@ -700,6 +709,7 @@ private:
     bool fNumberOnEntry = true;
     uint64_t fIdentifierDraws = 0;
     mutable PlanIndex fPlanIndex;
+    mutable PickOutlines fPickOutlines; // marked with the plan index
     mutable uint64_t fChanges = 0;
     mutable TypeIndex fTypeIndex;
     mutable uint64_t fValuesSetUntoldSeen = 0; // by the type index

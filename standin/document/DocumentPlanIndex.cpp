@@ -21,10 +21,13 @@ void Document::Changed(const HostObject* object) const {
     // The instances of a symbol definition take their bounds from its contents.
     const bool definition = top->container == fHeader && (top->kind == ObjectKinds::SymbolDefinition ||
                                                           top->kind == ObjectKinds::SymbolFolder);
-    if (layer || definition)
+    if (layer || definition) {
         fPlanIndex.MarkAll();
-    else if (top->container != fHeader)
+        fPickOutlines.MarkAll();
+    } else if (top->container != fHeader) {
         fPlanIndex.Mark(top); // filed again where it lies, or taken out of the index
+        fPickOutlines.Mark(top);
+    }
     // The definitions hold none of the layers' objects; a format restored may give the records that hold no
     // value of a field another default.
     if (layer)
@@ -84,6 +87,10 @@ std::vector<HostObject*> Document::ObjectsMeeting(int16_t option, const WorldRec
                        [this](const HostObject* object) { return Bounds(object); },
                        [this] { return LayerObjects(); }});
     return ChosenInDrawingOrder(option, fPlanIndex.Meeting(rect));
+}
+
+bool Document::PickHit(const HostObject& object, const WorldPt3& point, double distance) const {
+    return fPickOutlines.Hit(object, point, distance);
 }
 
 // The objects change type only as they enter or leave a layer, and values as they are set, both of which

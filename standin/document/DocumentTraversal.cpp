@@ -107,10 +107,18 @@ std::vector<HostObject*> Document::Traverse(int16_t option) const {
     return visited;
 }
 
+std::vector<HostObject*> Document::Selected() const {
+    std::vector<HostObject*> listed;
+    for (HostObject* object : fSelection)
+        if (OnLayer(object) && object->selected)
+            listed.push_back(object);
+    return ChosenInDrawingOrder(TraversalOptions::AllSelected, listed);
+}
+
 void Document::SelectClicked(HostObject* object) {
     if (!object || object->selected)
         return;
-    for (HostObject* selected : Traverse(TraversalOptions::AllSelected))
+    for (HostObject* selected : Selected())
         selected->selected = false;
     SetSelected(object, true);
 }

@@ -167,13 +167,17 @@ void Document::NameUndoEvent(const TXString& name) {
 bool Document::RecordUndo(UndoRecordKind kind, HostObject* object) {
     if (!object || object->temporary)
         return false;
-    Changed(object);
+    // A selection recorded changes neither the object nor where it lies: it is not filed anew.
+    const bool selection = kind == UndoRecordKind::Select || kind == UndoRecordKind::Deselect;
+    if (!selection)
+        Changed(object);
     const UndoRecord record{kind, object->name, object->kind, object};
     if (!fJournal.IsOpen()) {
         fJournal.fLoose.push_back(record);
         return true;
     }
-    fRecordedInEvent.insert(object);
+    if (!selection)
+        fRecordedInEvent.insert(object);
     UndoEvent& event = fJournal.fOpen.back();
     event.records.push_back(record);
     switch (kind) {

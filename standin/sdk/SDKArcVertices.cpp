@@ -22,6 +22,7 @@ bool HostSDK::SetVertexArcRadius(MCObjectHandle poly, int32_t index, double radi
     if (poly->arcRadii.size() <= size_t(index))
         poly->arcRadii.resize(size_t(index) + 1, 0);
     poly->arcRadii[size_t(index)] = radius;
+    Doc().Changed(poly);
     return true;
 }
 

@@ -139,8 +139,10 @@ bool HostSDK::IsPolyClosed(MCObjectHandle poly) {
 }
 
 void HostSDK::SetPolyClosed(MCObjectHandle poly, bool closed) {
-    if (AsVertexObject(poly))
-        poly->closed = closed;
+    if (!AsVertexObject(poly))
+        return;
+    poly->closed = closed;
+    Doc().Changed(poly);
 }
 
 MCObjectHandle HostSDK::CreateRectangle(const WorldPt& corner, const WorldPt& oppositeCorner) {

@@ -18,7 +18,7 @@ bool ObjectDrag::Run(HostObject* object, const WorldPt3& from, const std::vector
     fDragPoints.clear();
     fHighlights = {};
     fTracked.clear();
-    fDragged = document.Traverse(TraversalOptions::AllSelected);
+    fDragged = document.Selected();
     ScreenInteraction& screen = fApp.Screen();
     screen.Begin();
     fSending = true;
@@ -59,7 +59,7 @@ HostObject* ObjectDrag::TrackTool() {
 
 void ObjectDrag::Drop(HostObject* object, const WorldPt3& offset) {
     std::vector<HostObject*> moving{object};
-    for (HostObject* selected : fApp.Doc().Traverse(TraversalOptions::AllSelected))
+    for (HostObject* selected : fApp.Doc().Selected())
         if (selected != object)
             moving.push_back(selected);
     fDropping = true;

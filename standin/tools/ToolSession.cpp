@@ -3,11 +3,7 @@
 #include "host/SDKObjects.h"
 
 #include "standin/document/Document.h"
-#include "standin/document/Placement.h"
-#include "standin/document/SymbolScale.h"
-#include "standin/document/SymbolWalk.h"
 #include "standin/geometry/PointLines.h"
-#include "standin/plan/PlanOutlines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,27 +12,6 @@
 namespace Standin {
 
 namespace {
-
-// The distance in plan from the point to the segment a-b.
-double PlanDistanceToSegment(const WorldPt3& point, const WorldPt3& a, const WorldPt3& b) {
-    const WorldPt3 p{point.x, point.y, 0}, start{a.x, a.y, 0}, end{b.x, b.y, 0};
-    const WorldPt3 along = Minus(end, start);
-    const double length2 = Dot(along, along);
-    const double t = length2 > 0 ? std::clamp(Dot(Minus(p, start), along) / length2, 0.0, 1.0) : 0.0;
-    return Distance(p, {start.x + along.x * t, start.y + along.y * t, 0});
-}
-
-bool OutlineHit(const PlanOutline& outline, const TransformMatrix& matrix, const WorldPt3& cursor) {
-    const std::vector<WorldPt3>& points = outline.points;
-    const size_t segments = points.size() < 2 ? points.size() : points.size() - (outline.closed ? 0 : 1);
-    for (size_t i = 0; i < segments; ++i) {
-        const WorldPt3 a = Apply(matrix, points[i]);
-        const WorldPt3 b = Apply(matrix, points[(i + 1) % points.size()]);
-        if (PlanDistanceToSegment(cursor, a, b) <= kToolPickDistance)
-            return true;
-    }
-    return false;
-}
 
 // The provider of one Draw event: lines and rectangles go to the session's drawing in the pen last set and
 // the program variables' pen at the time, read again only after a program variable was set.
@@ -68,38 +43,6 @@ private:
     std::optional<FeedbackPen> fPen;
     uint64_t fPenVariables = 0;
 };
-
-bool Hit(const HostObject& object, const TransformMatrix& placement, const WorldPt3& cursor,
-         SymbolWalk& walk);
-
-bool MembersHit(const HostObject* holder, const TransformMatrix& placement, const WorldPt3& cursor,
-                SymbolWalk& walk) {
-    for (const HostObject* member = holder ? holder->firstMember : nullptr; member; member = member->next)
-        if (Hit(*member, placement, cursor, walk))
-            return true;
-    return false;
-}
-
-// Whether the cursor lies on the object's plan geometry: its own outlines or those of what it holds (a
-// group's members, a symbol's definition, a plug-in object's path and contents).
-bool Hit(const HostObject& object, const TransformMatrix& placement, const WorldPt3& cursor,
-         SymbolWalk& walk) {
-    const TransformMatrix matrix = Compose(placement, object.matrix);
-    for (const PlanOutline& outline : PlanOutlines(object))
-        if (OutlineHit(outline, matrix, cursor))
-            return true;
-    switch (object.kind) {
-    case ObjectKinds::SymbolInstance: {
-        const auto inside = walk.Enter();
-        return inside && MembersHit(object.symbolDefinition, Compose(placement, ContentsPlacement(object)),
-                                    cursor, walk);
-    }
-    case ObjectKinds::Parametric:
-        return MembersHit(&object, matrix, cursor, walk);
-    default:
-        return MembersHit(&object, placement, cursor, walk);
-    }
-}
 
 } // namespace
 
@@ -228,7 +171,7 @@ HostObject* TopmostObjectAt(const Document& document, const WorldPt3& point,
     const WorldRect near{point.x - kToolPickDistance, point.y + kToolPickDistance,
                          point.x + kToolPickDistance, point.y - kToolPickDistance};
     for (HostObject* object : document.ObjectsMeeting(TraversalOptions::AllVisible, near))
-        if (SymbolWalk walk; !(skip && skip(object)) && Hit(*object, TransformMatrix{}, point, walk))
+        if (!(skip && skip(object)) && document.PickHit(*object, point, kToolPickDistance))
             topmost = object;
     return topmost;
 }

@@ -226,6 +226,39 @@ TEST_F(ComponentDragTest, ANestedRegenerationLeavesTheSinkWithTheOuterObject) {
     EXPECT_EQ(PipeSink().GetParametricHandle(), nullptr) << "no event under way";
 }
 
+// The drag reads the components the host finds near each run it walks from, not every component: far from
+// the origin and on a turned run it still finds the run in line at one end and the rising run at the other
+// (whose plan is a point), and none of the runs beside it that meet nothing.
+TEST_F(ComponentDragTest, NeighboursFarFromTheOriginAndOnATurnedRunAreFoundAmongThoseNearIt) {
+    const WorldPt3 far{4.0e6, -2.5e6, 0};
+    for (const double degrees : {0.0, 30.0, 135.0}) {
+        SCOPED_TRACE(std::to_string(degrees) + " degrees");
+        const auto at = [&](double along, double across = 0, double z = 0) {
+            const WorldPt3 a = Along(degrees, along), b = Along(degrees + 90, across);
+            return WorldPt3{far.x + a.x + b.x, far.y + a.y + b.y, z};
+        };
+        const MCObjectHandle rising = Group({at(1000, 0, -3000), at(1000)});
+        const MCObjectHandle dragged = Group({at(1000), at(2000)});
+        const MCObjectHandle after = Group({at(2000), at(3000)});
+        std::vector<MCObjectHandle> network{rising, dragged, after};
+        for (const double across : {-300.0, 300.0})
+            network.push_back(Group({at(0, across), at(3000, across)}));
+
+        Drag(dragged, at(1500), at(1600), false);
+        EXPECT_THAT(Stretched(PipeSink()), ElementsAre(after));
+        EXPECT_THAT(PipeSink().ObjectsToMove(), ElementsAre(rising));
+
+        Drag(dragged, at(1500), at(1600));
+        ExpectPlaced(dragged, {at(1100), at(2100)}, "the dragged run");
+        ExpectPlaced(after, {at(2100), at(3000)}, "the run in line, stretched");
+        ExpectPlaced(rising, {at(1100, 0, -3000), at(1100)}, "the rising run, moved");
+        ExpectPlaced(network[3], {at(0, -300), at(3000, -300)}, "a run beside it");
+        ExpectPlaced(network[4], {at(0, 300), at(3000, 300)}, "a run beside it");
+        for (const MCObjectHandle object : network)
+            sdk.DeleteObject(object);
+    }
+}
+
 class TurnedNetworkDragTest : public ComponentDragTest {
 protected:
     void ExpectPlacedAs(const PlanPlacement& c, MCObjectHandle object, const std::vector<WorldPt3>& drawn,

@@ -4,6 +4,7 @@
 // values on its own) fed with the inputs the component should have used.
 
 #include "HydraulicFixture.h"
+
 #include "components/MEPSizing.h"
 #include "definitions/DefinitionsIdentifiers.h"
 #include "definitions/Fluids.h"
@@ -155,6 +156,48 @@ TEST_F(HydraulicCalculation, DuctResultsWithAndWithoutLining) {
             duct, CalculatedSizing(altshulTsal, 5e8, c.dimension, 2e-5, 1.2026, c.roughness, 1000, 1));
         EXPECT_GT(Real(duct, "PressureDrop"), 0);
     }
+}
+
+// The ducting settings and the family types are read and checked once per change, not at every
+// regeneration: each regeneration computes the air as the record holds it then, after the settings are
+// confirmed (loaded, changed and stored, as the settings dialog does), after the change is undone and after a
+// script wrote the record's field; a family type edited is read anew.
+TEST_F(HydraulicCalculation, EachRegenerationReadsTheRecordsAsTheyStandThen) {
+    VerifyDisciplineSettings();
+    const int32_t type = AddFamilyType(MEP::kDucting, 1, "SUP", kAltshulTsal);
+    const MCObjectHandle duct = Create(
+        MEP::kDucting, MEP::kSegment, {{0, 0, 0}, {1000, 0, 0}},
+        GalvanisedDuct("400", "200",
+                       {{"Family", "1"}, {"FamilyType", std::to_string(type)}, {"__Flow", "400000000"}}));
+    ASSERT_TRUE(duct);
+    const double atFirst = Real(duct, "VelocityPressure");
+    ASSERT_GT(atFirst, 0);
+    sdk.ResetObject(duct);
+    EXPECT_NEAR(Real(duct, "VelocityPressure"), atFirst, atFirst * 1e-9) << "nothing changed";
+
+    ChangeSettings<VWFC::Definitions::DuctSettings>(
+        [](VWFC::Definitions::DuctSettings& settings) { settings.AirDensity *= 2; });
+    sdk.ResetObject(duct);
+    EXPECT_NEAR(Real(duct, "VelocityPressure"), 2 * atFirst, atFirst * 1e-9) << "the settings confirmed";
+
+    ASSERT_TRUE(Doc().UndoLastEvent());
+    sdk.ResetObject(duct);
+    EXPECT_NEAR(Real(duct, "VelocityPressure"), atFirst, atFirst * 1e-9) << "the change undone";
+
+    const MCObjectHandle format = sdk.GetNamedObject("DuctSettings");
+    ASSERT_TRUE(sdk.SetFieldValue(format, sdk.GetFieldIndex(format, "AirDensity"), "0.6013"));
+    sdk.ResetObject(duct);
+    EXPECT_NEAR(Real(duct, "VelocityPressure"), atFirst / 2, atFirst * 1e-9) << "a script's write";
+    EXPECT_DOUBLE_EQ(VWFC::Definitions::DuctSettings().AirDensity, 0.6013);
+
+    VWFC::Definitions::sFamilyType renamed = VWFC::Definitions::FamilyTypes::Get(MEP::kDucting, 1, type);
+    renamed.abbreviation = "SA";
+    InEvent([&] { VWFC::Definitions::FamilyTypes::Edit(MEP::kDucting, renamed); });
+    sdk.ResetObject(duct);
+    EXPECT_EQ(Param(duct, "FamilyTypeAbbreviation"), "SA") << "the family type edited";
+    ASSERT_TRUE(Doc().UndoLastEvent());
+    sdk.ResetObject(duct);
+    EXPECT_EQ(Param(duct, "FamilyTypeAbbreviation"), "SUP") << "the edit undone";
 }
 
 // A copper pipe 22 × 1 (inner 20, roughness 0.0015) over 2 m with water at 20 °C, full and half full: the

@@ -391,6 +391,47 @@ TEST_F(ToolSessionTest, TheObjectUnderTheCursorIsTheTopmostVisibleOneWhoseGeomet
     EXPECT_EQ(sdk.GetObjectUnderCursor(), hidden) << "the object a test puts under the cursor";
 }
 
+// Storeys stacked over one another, each a layer holding the same outline and a run of its own: the cursor
+// finds each storey's run where it lies, and follows every change of the lines the stand-in keeps for the
+// pick: a run moved, a vertex set, an outline opened, a run deleted.
+TEST_F(ToolSessionTest, TheObjectUnderTheCursorAmongStackedStoreysFollowsEachChange) {
+    Choose();
+    const auto polygon = [&](MCObjectHandle layer, const std::vector<WorldPt3>& points) {
+        MCObjectHandle object = sdk.Create3DPolygon();
+        for (const WorldPt3& point : points)
+            sdk.AddVertex(object, point);
+        sdk.AddObjectToContainer(object, layer);
+        return object;
+    };
+    std::vector<MCObjectHandle> outlines, runs;
+    for (int storey = 0; storey < 4; ++storey) {
+        MCObjectHandle layer = sdk.CreateLayer(TXString("Storey " + std::to_string(storey + 1)));
+        sdk.SetLayerElevation(layer, storey * 3000.0, 3000);
+        outlines.push_back(polygon(layer, {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}}));
+        sdk.SetPolyClosed(outlines.back(), true);
+        const double y = 100.0 * (storey + 1);
+        runs.push_back(polygon(layer, {{100, y, 0}, {900, y, 0}}));
+    }
+    const auto under = [&](const WorldPt3& cursor) {
+        app.ToolMoveCursor(cursor);
+        return sdk.GetObjectUnderCursor();
+    };
+    for (size_t storey = 0; storey < runs.size(); ++storey)
+        EXPECT_EQ(under({500, 100.0 * double(storey + 1), 0}), runs[storey]) << "storey " << storey + 1;
+    EXPECT_EQ(under({0, 500, 0}), outlines.back()) << "the outline of the top storey";
+
+    sdk.MoveObject(runs[0], {0, 50, 0});
+    EXPECT_EQ(under({500, 100, 0}), nullptr) << "where the moved run was";
+    EXPECT_EQ(under({500, 150, 0}), runs[0]) << "where it went";
+    sdk.SetVertex(runs[1], 1, {900, 600, 0});
+    EXPECT_EQ(under({900, 600, 0}), runs[1]) << "the run's new end";
+    EXPECT_EQ(under({900, 200, 0}), nullptr) << "its old end";
+    sdk.SetPolyClosed(outlines.back(), false);
+    EXPECT_EQ(under({0, 500, 0}), outlines[2]) << "the top outline opened on that side";
+    sdk.DeleteObject(runs[3]);
+    EXPECT_EQ(under({500, 400, 0}), nullptr) << "the deleted run";
+}
+
 TEST_F(ToolSessionTest, TheToolsHighlightingIsKeptInOrderUntilClearedAndOnlyWhileTheToolRuns) {
     const MCObjectHandle first = sdk.CreateLine({0, 0}, {1, 0});
     const MCObjectHandle second = sdk.CreateLine({0, 5}, {1, 5});
