@@ -428,8 +428,9 @@ TEST_F(ToolSessionTest, TheObjectUnderTheCursorAmongStackedStoreysFollowsEachCha
     EXPECT_EQ(under({900, 200, 0}), nullptr) << "its old end";
     sdk.SetPolyClosed(outlines.back(), false);
     EXPECT_EQ(under({0, 500, 0}), outlines[2]) << "the top outline opened on that side";
+    EXPECT_EQ(under({200, 400, 0}), runs[3]);
     sdk.DeleteObject(runs[3]);
-    EXPECT_EQ(under({500, 400, 0}), nullptr) << "the deleted run";
+    EXPECT_EQ(under({200, 400, 0}), nullptr) << "the deleted run";
 }
 
 TEST_F(ToolSessionTest, TheToolsHighlightingIsKeptInOrderUntilClearedAndOnlyWhileTheToolRuns) {
