@@ -1,7 +1,10 @@
 #include "standin/document/TypeIndex.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <string>
 
 namespace Standin {
 
@@ -52,8 +55,13 @@ std::vector<HostObject*> TypeIndex::Of(const TXString& universalName) const {
                                   : std::vector<HostObject*>(named->second.begin(), named->second.end());
 }
 
+// A number's key is the shortest text that reads back as the same number: one text for each number.
 TXString TypeIndex::KeyOf(const TXString& value) {
-    return value.IsNumber() ? TXString::Format("%.17g", value.atof() + 0.0) : value; // + 0.0: -0 is 0
+    if (!value.IsNumber())
+        return value;
+    char text[32];
+    const char* end = std::to_chars(std::begin(text), std::end(text), value.atof() + 0.0).ptr; // -0 is 0
+    return TXString(std::string(text, end).c_str());
 }
 
 void TypeIndex::FileValue(Values& values, HostObject* object, const TXString& parameter,
