@@ -61,7 +61,7 @@ TXString TypeIndex::KeyOf(const TXString& value) {
         return value;
     char text[32];
     const char* end = std::to_chars(std::begin(text), std::end(text), value.atof() + 0.0).ptr; // -0 is 0
-    return TXString(std::string(text, end).c_str());
+    return TXString(std::string(text, size_t(end - text)).c_str());
 }
 
 void TypeIndex::FileValue(Values& values, HostObject* object, const TXString& parameter,

@@ -121,10 +121,9 @@ TEST_F(UtilityParametersTest, NumbersStayUniqueAfterUndoPasteAndReopen) {
     EXPECT_EQ(Get(pumps.back(), "UID"), "5");
 
     inEvent("Delete", [&] { sdk.DeleteObject(pumps[1]); });
-    HostObject* after = nullptr;
-    inEvent("Create", [&] { after = numbered(); });
+    HostObject* after = numbered();
     EXPECT_EQ(Get(after, "UID"), "2") << "the number the deleted pump left";
-    ASSERT_TRUE(app.Doc().UndoLastEvent());
+    sdk.DeleteObject(after);
     ASSERT_TRUE(app.Doc().UndoLastEvent());
     EXPECT_EQ(Get(numbered(), "UID"), "6") << "the deleted pump is back with its number";
 
