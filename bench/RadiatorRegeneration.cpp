@@ -1,6 +1,7 @@
 // Placing one new radiator beside N numbered radiators standing in S spaces: the regeneration gives it an
-// identifier, searches every space for the one it stands in, numbers it (every radiator read once to find
-// the smallest free number) and draws it; the reset that the new number asks for regenerates it once more.
+// identifier, searches every space for the one it stands in, numbers it (the smallest free number, which the
+// host answers from the runs of numbers it keeps: read for every radiator at the first placement only) and
+// draws it; the reset that the new number asks for regenerates it once more.
 // The radiator is deleted again after each iteration. The cost per object read (radiator or space) must stay
 // flat as the drawing grows.
 

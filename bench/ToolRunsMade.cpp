@@ -3,14 +3,7 @@
 // reported. The run finds them among the nodes the document made meanwhile, not among every object of the
 // drawing, so the cost per lamp must stay flat from 1,000 to 10,000 lamps placed by the one step.
 
-#include "LoadedHost.h"
-#include "apps/vzhost/ScenarioPlayer.h"
-
-#include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
-
-#include <optional>
-#include <sstream>
+#include "PlayedStep.h"
 
 namespace {
 
@@ -24,24 +17,12 @@ nlohmann::json PlaceLamps(int64_t count) {
 void PlaceLampsInOneStep(benchmark::State& state) {
     const nlohmann::json step = PlaceLamps(state.range(0));
     size_t made = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::optional<LoadedHost> host;
-        host.emplace();
-        std::ostringstream console;
-        std::optional<VzHost::ScenarioPlayer> player;
-        player.emplace(host->app, console);
-        state.ResumeTiming();
-        const nlohmann::json report = player->PlayNumbered(1, step);
-        state.PauseTiming();
-        made = 0;
-        for (const nlohmann::json& run : report["runs"])
-            made += run["created"].size();
-        player.reset();
-        host->app.Shutdown();
-        host.reset();
-        state.ResumeTiming();
-    }
+    for (auto _ : state)
+        PlayStepTimed(state, step, [&made](Standin::Application&, const nlohmann::json& report) {
+            made = 0;
+            for (const nlohmann::json& run : report["runs"])
+                made += run["created"].size();
+        });
     if (made != size_t(state.range(0)))
         state.SkipWithError("the runs did not report one lamp each");
     state.SetItemsProcessed(state.iterations() * state.range(0));

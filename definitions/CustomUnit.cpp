@@ -1,5 +1,7 @@
 #include "definitions/CustomUnit.h"
 
+#include "host/ISDK.h"
+
 namespace VWFC::Definitions {
 
 double ToDisplayUnit(const MEPSettings& settings, eCustomUnit kind, double value) {
@@ -88,6 +90,14 @@ eUnitPrecision DisplayPrecision(const MEPSettings& settings, eCustomUnit kind) {
     default:
         return eUnitPrecision_NoRounding;
     }
+}
+
+TXString DisplayText(const MEPSettings& settings, eCustomUnit kind, double value, bool withMark) {
+    TXString text = gSDK->NumberToText(
+        Units::Truncate(ToDisplayUnit(settings, kind, value), DisplayPrecision(settings, kind)));
+    if (withMark)
+        text += " " + DisplayUnitMark(settings, kind);
+    return text;
 }
 
 } // namespace VWFC::Definitions

@@ -40,5 +40,8 @@ TXString DisplayUnitMark(const MEPSettings& settings, eCustomUnit kind);
 // The number of decimals shown for the kind: the settings' precision of flow, temperature, velocity and
 // pressure (also for pressure loss); no rounding for the other kinds.
 eUnitPrecision DisplayPrecision(const MEPSettings& settings, eCustomUnit kind);
+// The internal value in the settings' display unit of the kind, rounded down to DisplayPrecision, as the
+// host's text of the number, followed by a space and DisplayUnitMark when withMark is set.
+TXString DisplayText(const MEPSettings& settings, eCustomUnit kind, double value, bool withMark);
 
 } // namespace VWFC::Definitions

@@ -1,6 +1,5 @@
 #include "definitions/CustomUnitsSupport.h"
 
-#include "definitions/DisciplineSettings.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 
@@ -8,9 +7,14 @@ namespace VazavaZerev::Objects {
 
 using namespace VWFC::Definitions;
 
+const MEPSettings* ICustomUnitsSupport::SettingsFor(MEP::eDiscipline discipline) {
+    if (!fSettings)
+        fSettings.emplace();
+    return fSettings->For(discipline);
+}
+
 TXString ICustomUnitsSupport::GettUnitString_X(sSpecialUnit unit) {
-    const DisciplineSettings disciplines;
-    const MEPSettings* settings = disciplines.For(unit.discipline);
+    const MEPSettings* settings = SettingsFor(unit.discipline);
     return settings ? DisplayUnitMark(*settings, unit.kind) : TXString();
 }
 
@@ -29,17 +33,10 @@ double ICustomUnitsSupport::ConvertStr2Metric(sSpecialUnit, const TXString& text
 }
 
 void ICustomUnitsSupport::ConvertMetric2X(sSpecialUnit unit, double value, TXString& text, bool withMark) {
-    const DisciplineSettings disciplines;
-    const MEPSettings* settings = disciplines.For(unit.discipline);
+    const MEPSettings* settings = SettingsFor(unit.discipline);
     if (!settings)
         return;
-    const double shown =
-        Units::Truncate(ToDisplayUnit(*settings, unit.kind, value), DisplayPrecision(*settings, unit.kind));
-    text = gSDK->NumberToText(shown);
-    if (withMark) {
-        text += " ";
-        text += GettUnitString_X(unit);
-    }
+    text = DisplayText(*settings, unit.kind, value, withMark);
 }
 
 } // namespace VazavaZerev::Objects

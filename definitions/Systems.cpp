@@ -118,12 +118,22 @@ std::vector<std::pair<uint32_t, T>> Field(const VWDataSerializerSimple& serializ
     return values;
 }
 
+// Where a circuit stands among its panel's circuits: by place in the panel's order, equal places by number,
+// equal numbers in stored order, as GetAssignedCircuits sorts the circuits GetOnPanel gives.
+struct PanelPlace {
+    int32_t panelOrder = -1;
+    int32_t number = -1;
+    uint32_t index = 0;
+    auto operator<=>(const PanelPlace&) const = default;
+};
+
 // What one stored entry gives the list's summary: its number and family type where they read, and, when
-// asked for, the panel ID that GetOnPanel finds a circuit under, where the whole circuit reads.
+// asked for, the panel ID that GetOnPanel finds a circuit under, with its place there, where the whole
+// circuit reads.
 struct Counted {
     std::optional<int32_t> number;
     std::optional<int32_t> familyType;
-    std::optional<int32_t> panelId;
+    std::optional<std::pair<int32_t, PanelPlace>> panel;
 };
 
 Counted CountedAt(MEP::eDiscipline discipline, const VWDataSerializerSimple& serializer, uint32_t index,
@@ -134,20 +144,17 @@ Counted CountedAt(MEP::eDiscipline discipline, const VWDataSerializerSimple& ser
         counted.number = value;
     if (serializer.GetValueOutSint32(Of(kFamilyType), index, value))
         counted.familyType = value;
-    int32_t panelId = -1;
     sSystem circuit;
-    if (panel && discipline == MEP::kElectrical &&
-        (serializer.GetValueOutSint32(Of(kPanelId), index, panelId) ||
-         !serializer.HasValue(Of(kPanelId), index)) &&
-        ReadEntry(MEP::kElectrical, serializer, index, circuit))
-        counted.panelId = panelId;
+    if (panel && discipline == MEP::kElectrical && ReadEntry(MEP::kElectrical, serializer, index, circuit))
+        counted.panel.emplace(circuit.panelId, PanelPlace{circuit.panelOrder, circuit.number, index});
     return counted;
 }
 
 // What appending, editing and numbering need of a discipline's whole stored list, so that each costs the
 // same however many systems are stored: the entries up to the first without an id, the first place of
 // each id (an id that does not read counting as -1, as an edit compares it), the numbers taken, alone and
-// by family type, and the circuits of each panel, counted at the first question. It is read once and kept
+// by family type, and the places of each panel's circuits in the panel's order, read at the first question
+// for them. It is read once and kept
 // with the version of the format's tagged data it was read at; a write of this file that found it current
 // brings it up to date and keeps it, any other change of the format (another command's write, an undo, a
 // script) moves the version, and the next use reads the list again.
@@ -180,18 +187,21 @@ public:
             ++number;
         return number;
     }
-    size_t OnPanel(int32_t panelId) {
+    // The places of the panel's circuits in the panel's order.
+    const std::vector<PanelPlace>& OnPanel(int32_t panelId) {
+        static const std::vector<PanelPlace> kNone;
         if (!fPanels) {
             fPanels.emplace();
             VWDataSerializerSimple serializer(fFormat, kTag);
             serializer.Load();
             for (uint32_t index = 0; index < fCount; ++index)
-                if (const std::optional<int32_t> panel =
-                        CountedAt(fDiscipline, serializer, index, true).panelId)
-                    ++(*fPanels)[*panel];
+                if (const auto panel = CountedAt(fDiscipline, serializer, index, true).panel)
+                    (*fPanels)[panel->first].push_back(panel->second);
+            for (auto& [panel, places] : *fPanels)
+                std::ranges::sort(places);
         }
         const auto found = fPanels->find(panelId);
-        return found != fPanels->end() ? size_t(found->second) : 0;
+        return found != fPanels->end() ? found->second : kNone;
     }
     bool CountsPanels() const { return fPanels.has_value(); }
 
@@ -230,8 +240,14 @@ private:
             if (counted.familyType)
                 count(fNumbersByType[*counted.familyType], *counted.number);
         }
-        if (counted.panelId && fPanels)
-            count(*fPanels, *counted.panelId);
+        if (counted.panel && fPanels) {
+            std::vector<PanelPlace>& places = (*fPanels)[counted.panel->first];
+            const auto at = std::ranges::lower_bound(places, counted.panel->second);
+            if (change > 0)
+                places.insert(at, counted.panel->second);
+            else if (at != places.end() && *at == counted.panel->second)
+                places.erase(at);
+        }
     }
 
     const std::map<int32_t, int64_t>& ByType(int32_t familyType) const {
@@ -247,7 +263,7 @@ private:
     std::map<int32_t, uint32_t> fPlaces;
     std::map<int32_t, int64_t> fNumbers;
     std::map<int32_t, std::map<int32_t, int64_t>> fNumbersByType;
-    std::optional<std::map<int32_t, int64_t>> fPanels;
+    std::optional<std::map<int32_t, std::vector<PanelPlace>>> fPanels;
 };
 
 const char* FormatName(MEP::eDiscipline discipline) {
@@ -445,22 +461,41 @@ std::vector<sSystemName> Systems::GetNamed(MEP::eDiscipline discipline) {
 }
 
 TSystems Systems::GetOnPanel(int32_t panelId) {
-    using S = VWDataSerializerSimple;
     TSystems circuits;
-    const std::optional<VWDataSerializerSimple> serializer = StoredList(MEP::kElectrical);
-    if (!serializer)
+    MCObjectHandle format = ExistingFormatOf(MEP::kElectrical);
+    if (!format)
         return circuits;
-    for (const auto& [index, panel] : Field(*serializer, kPanelId, -1, &S::GetValueOutSint32)) {
+    std::vector<PanelPlace> places = SummaryOf(MEP::kElectrical, format).OnPanel(panelId);
+    std::ranges::sort(places, {}, &PanelPlace::index);
+    VWDataSerializerSimple serializer(format, kTag);
+    serializer.Load();
+    for (const PanelPlace& place : places) {
         sSystem circuit;
-        if (panel == panelId && ReadEntry(MEP::kElectrical, *serializer, index, circuit))
+        if (ReadEntry(MEP::kElectrical, serializer, place.index, circuit))
             circuits.push_back(circuit);
     }
     return circuits;
 }
 
+bool Systems::GetOnPanelAt(int32_t panelId, size_t position, sSystem& circuit) {
+    MCObjectHandle format = ExistingFormatOf(MEP::kElectrical);
+    if (!format)
+        return false;
+    const std::vector<PanelPlace>& places = SummaryOf(MEP::kElectrical, format).OnPanel(panelId);
+    if (position >= places.size())
+        return false;
+    VWDataSerializerSimple serializer(format, kTag);
+    serializer.Load();
+    sSystem found;
+    if (!ReadEntry(MEP::kElectrical, serializer, places[position].index, found))
+        return false;
+    circuit = found;
+    return true;
+}
+
 size_t Systems::CountOnPanel(int32_t panelId) {
     ListSummary* stored = StoredSummary(MEP::kElectrical);
-    return stored ? stored->OnPanel(panelId) : 0;
+    return stored ? stored->OnPanel(panelId).size() : 0;
 }
 
 std::optional<uint64_t> Systems::PolesOutsideRange(unsigned long id) {

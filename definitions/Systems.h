@@ -7,8 +7,9 @@
 // poles, 10 voltage, 11 ground wire, 12 neutral wire. A list is written whole and read up to the first entry
 // that cannot be read; circuits stored without groups 6 to 12 read with their defaults. Every operation
 // reads the drawing afresh, reading only the fields it needs, but for what appending, editing and numbering
-// need of the whole list (its length, the largest id, the place of each id, the numbers taken, the circuits
-// of each panel): that is kept for each discipline while the format's tagged data keeps its version, and
+// need of the whole list (its length, the largest id, the place of each id, the numbers taken, the places
+// of each panel's circuits in the panel's order): that is kept for each discipline while the format's tagged
+// data keeps its version, so that one panel's circuits, or one of them, are decoded without the others, and
 // every write records the format into the undo event the caller has open.
 
 #include "definitions/MEPTypes.h"
@@ -86,9 +87,13 @@ public:
     static std::vector<TXString> GetNames(MEP::eDiscipline discipline, unsigned long familyType);
     // The id, family type and name of every stored system, in stored order, read without the other fields.
     static std::vector<sSystemName> GetNamed(MEP::eDiscipline discipline);
-    // The stored circuits whose panel ID is the argument (-1: those of no panel), in stored order: only the
-    // panel IDs of the others are read.
+    // The stored circuits whose panel ID is the argument (-1: those of no panel), in stored order; the others
+    // are not read.
     static TSystems GetOnPanel(int32_t panelId);
+    // The circuit at the position (from 0) of GetOnPanel's circuits in the panel's order (by place in the
+    // panel, equal places by number, then in stored order), decoded alone; false and `circuit` untouched
+    // when the panel has no circuit there.
+    static bool GetOnPanelAt(int32_t panelId, size_t position, sSystem& circuit);
     // The number of circuits GetOnPanel gives.
     static size_t CountOnPanel(int32_t panelId);
 

@@ -1,5 +1,6 @@
 #include "electrical/PanelCircuitLimit.h"
 
+#include "definitions/Systems.h"
 #include "electrical/VWPanelObj.h"
 #include "frame/ParameterLimits.h"
 #include "host/ISDK.h"
@@ -18,7 +19,7 @@ int32_t CircuitsLimited(const VWParamAccess& params) {
     const int32_t panelId = params.GetParamLong("PanelID");
     if (!params.GetParamBool(kLimited) || panelId == -1)
         return 0;
-    return int32_t(VWPanelObj::GetAssignedCircuits(panelId).size());
+    return int32_t(VWFC::Definitions::Systems::CountOnPanel(panelId));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "annotation/WorksheetManager.h"
 #include "definitions/Families.h"
 #include "definitions/FamilyTypes.h"
+#include "definitions/Systems.h"
 #include "electrical/VWPanelObj.h"
 #include "frame/CChooseResourceDialog.h"
 #include "frame/CMenu_SelectSimilar.h"
@@ -25,6 +26,8 @@ namespace Zeruzid {
 using VWFC::Definitions::Families;
 using VWFC::Definitions::FamilyTypes;
 using VWFC::Definitions::sFamilyType;
+using VWFC::Definitions::sSystem;
+using VWFC::Definitions::Systems;
 using VWFC::VWObjects::VWPanelObj;
 
 namespace {
@@ -165,20 +168,21 @@ void VWPluginLibraryRoutine_Zeruzid::GetPanel(Args& args) {
     args.GetResult().SetArgumentHandle(panel ? panel->handle : nullptr);
 }
 
+// The panel's circuits are counted, and one of them decoded, without reading the others.
 void VWPluginLibraryRoutine_Zeruzid::NumCircuits(Args& args) {
-    const auto circuits = VWPanelObj::GetAssignedCircuits(args.GetArgument(0).GetArgumentLong());
-    args.GetResult().SetArgumentLong(int32_t(circuits.size()));
+    args.GetResult().SetArgumentLong(int32_t(Systems::CountOnPanel(args.GetArgument(0).GetArgumentLong())));
 }
 
 void VWPluginLibraryRoutine_Zeruzid::GetCircuit(Args& args) {
-    const auto circuits = VWPanelObj::GetAssignedCircuits(args.GetArgument(0).GetArgumentLong());
-    const auto* circuit = At(circuits, args.GetArgument(1).GetArgumentLong());
-    if (!circuit)
+    const int32_t position = args.GetArgument(1).GetArgumentLong();
+    sSystem circuit;
+    if (position < 0 ||
+        !Systems::GetOnPanelAt(args.GetArgument(0).GetArgumentLong(), size_t(position), circuit))
         return;
-    args.GetArgument(2).SetArgumentString(circuit->name);
-    args.GetArgument(3).SetArgumentLong(circuit->family);
-    args.GetArgument(4).SetArgumentLong(circuit->familyType);
-    args.GetResult().SetArgumentLong(circuit->number);
+    args.GetArgument(2).SetArgumentString(circuit.name);
+    args.GetArgument(3).SetArgumentLong(circuit.family);
+    args.GetArgument(4).SetArgumentLong(circuit.familyType);
+    args.GetResult().SetArgumentLong(circuit.number);
 }
 
 void VWPluginLibraryRoutine_Zeruzid::NumFamilies(Args& args) {

@@ -130,6 +130,14 @@ public:
                                                           const TXStringArray& universalNames,
                                                           const TXString& parameter,
                                                           const TXStringArray& values) = 0;
+    // The smallest whole number from 1 that no plug-in object of the type (universal name) other than
+    // `except` holds in its parameter of that name, among the objects FindPluginObjects finds with
+    // traversal option 3; a value that is no whole number from 1 holds none. 0 when every 32-bit number
+    // from 1 is held. The host answers from its index of the types' values, which keeps the runs of the
+    // numbers held, so that numbering a new object costs the same however many objects of its type the
+    // drawing holds.
+    virtual int32_t FindFreeNumber(const TXString& universalName, const TXString& parameter,
+                                   MCObjectHandle except) = 0;
 
     // Object variables (900: a record format's visibility; 17: a text's size; 1165: the host's internal kind
     // number of one of its own plug-in objects, 16-bit ...) and program variables

@@ -1,9 +1,7 @@
 #include "services/UtilityParameters.h"
 
+#include "host/ISDK.h"
 #include "host/VWParametricObj.h"
-#include "services/SearchObjects.h"
-
-#include <vector>
 
 using VWFC::VWObjects::VWParametricObj;
 
@@ -25,22 +23,10 @@ bool GiveUniqueNumber(MCObjectHandle object, const TXString& parameterName, bool
     if (index < 0)
         return false;
 
-    // Among n other objects the smallest free number is at most n + 1: larger numbers cannot decide it.
-    SearchObjects search;
-    const std::vector<MCObjectHandle> others =
-        search.Search(TraversalOptions::AllDrawing, ObjectKinds::Parametric, parametric.GetParametricName());
-    std::vector<bool> taken(others.size() + 2, false);
-    for (MCObjectHandle other : others) {
-        if (other == object)
-            continue;
-        const int32_t number = VWParametricObj(other).GetParamLong(parameterName);
-        if (number > 0 && size_t(number) < taken.size())
-            taken[size_t(number)] = true;
-    }
-    int32_t number = 1;
-    while (taken[size_t(number)])
-        ++number;
-
+    // The host keeps the numbers each type's objects hold: no other object is read.
+    const int32_t number = gSDK->FindFreeNumber(parametric.GetParametricName(), parameterName, object);
+    if (number < 1)
+        return true; // every number is held: the object keeps its own
     parametric.SetParamLong(index, number);
     if (reset)
         parametric.ResetObject();

@@ -61,14 +61,13 @@ void CMEPSettingsDialog_SelectSystem::OnSetUpEvent() {
         if (preselected && family.index == fSystem.family)
             fFamilyMenu.SelectItem(item);
     }
-    ReLoadFamilyTypes();
-    if (!preselected)
-        return;
-    const auto type = std::ranges::find(fFamilyTypes, fSystem.familyType, &sFamilyType::id);
-    if (type != fFamilyTypes.end()) {
+    // The systems are read once, for the family type chosen at last.
+    ListFamilyTypes();
+    const auto type = preselected ? std::ranges::find(fFamilyTypes, fSystem.familyType, &sFamilyType::id)
+                                  : fFamilyTypes.end();
+    if (type != fFamilyTypes.end())
         fFamilyTypeMenu.SelectItem(int32_t(type - fFamilyTypes.begin()));
-        ReLoadSystems();
-    }
+    ReLoadSystems();
 }
 
 const sFamilyType* CMEPSettingsDialog_SelectSystem::ChosenFamilyType() const {
@@ -80,12 +79,16 @@ const CMEPSettingsDialog_SelectSystem::sSystem* CMEPSettingsDialog_SelectSystem:
 }
 
 void CMEPSettingsDialog_SelectSystem::ReLoadFamilyTypes() {
+    ListFamilyTypes();
+    ReLoadSystems();
+}
+
+void CMEPSettingsDialog_SelectSystem::ListFamilyTypes() {
     fFamilyTypeMenu.DeleteAllItems();
     const sFamily* family = At(fFamilies, fFamilyMenu.GetSelectedIndex());
     fFamilyTypes = family ? FamilyTypes::Get(fDiscipline, family->index) : std::vector<sFamilyType>{};
     for (const sFamilyType& type : fFamilyTypes)
         fFamilyTypeMenu.AddItem(type.name);
-    ReLoadSystems();
 }
 
 void CMEPSettingsDialog_SelectSystem::ReLoadSystems() {

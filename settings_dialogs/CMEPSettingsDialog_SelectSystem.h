@@ -37,6 +37,8 @@ public:
 
     // Lists the family types of the chosen family, then their systems.
     void ReLoadFamilyTypes();
+    // Lists the family types of the chosen family alone.
+    void ListFamilyTypes();
     // Lists the systems of the chosen family type by number, the current system chosen, then "-" and the
     // new-system entry.
     void ReLoadSystems();

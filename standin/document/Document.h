@@ -448,6 +448,12 @@ public:
     std::vector<HostObject*> PluginObjectsOf(int16_t option, const std::vector<TXString>& universalNames,
                                              const TXString& parameter,
                                              const std::vector<TXString>& values) const;
+    // The smallest whole number from 1 that no plug-in object of the type other than `except`, among those
+    // PluginObjectsOf finds with every object chosen (option 3), holds in its parameter of that name; none
+    // when every 32-bit number from 1 is held. Answered from the TypeIndex's runs of the numbers held: the
+    // cost follows neither the drawing nor the objects of the type.
+    std::optional<int32_t> FreeNumber(const TXString& universalName, const TXString& parameter,
+                                      const HostObject* except) const;
     // The object, or something it holds, changes or has changed: the object of a layer that holds it is
     // filed anew in both indexes, and its pick lines worked out anew, at the next question (every object is,
     // when a symbol definition's contents or the layers change). The document calls this wherever it links,
@@ -711,6 +717,8 @@ private:
     mutable PlanIndex fPlanIndex;
     mutable PickOutlines fPickOutlines; // marked with the plan index
     mutable uint64_t fChanges = 0;
+    // The type index brought up to date, with what it asks of the document while it files.
+    TypeIndex::Filing UpdatedTypeIndex() const;
     mutable TypeIndex fTypeIndex;
     mutable uint64_t fValuesSetUntoldSeen = 0; // by the type index
     // Every object selected since the last DeselectAll (some deselected since, or freed).

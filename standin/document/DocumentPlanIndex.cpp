@@ -96,23 +96,28 @@ bool Document::PickHit(const HostObject& object, const WorldPt3& point, double d
 // The objects change type only as they enter or leave a layer, and values as they are set, both of which
 // mark them (values set without the document, all of them): no object recorded in an open event needs
 // filing anew.
-std::vector<HostObject*> Document::PluginObjectsOf(int16_t option,
-                                                   const std::vector<TXString>& universalNames,
-                                                   const TXString& parameter,
-                                                   const std::vector<TXString>& values) const {
-    const TypeIndex::Filing filing{[this](const HostObject* object) {
-                                       return OnLayer(object) && object->kind == ObjectKinds::Parametric;
-                                   },
-                                   [this] { return LayerObjects(); },
-                                   [](const HostObject* object, const TXString& name) {
-                                       const HostObject* record = ParametricRecord(object);
-                                       return FieldValue(record, FieldIndex(record, name));
-                                   }};
+TypeIndex::Filing Document::UpdatedTypeIndex() const {
+    TypeIndex::Filing filing{[this](const HostObject* object) {
+                                 return OnLayer(object) && object->kind == ObjectKinds::Parametric;
+                             },
+                             [this] { return LayerObjects(); },
+                             [](const HostObject* object, const TXString& name) {
+                                 const HostObject* record = ParametricRecord(object);
+                                 return FieldValue(record, FieldIndex(record, name));
+                             }};
     if (fValuesSetUntoldSeen != ValuesSetUntold()) {
         fValuesSetUntoldSeen = ValuesSetUntold();
         fTypeIndex.MarkAllValues();
     }
     fTypeIndex.Update(filing);
+    return filing;
+}
+
+std::vector<HostObject*> Document::PluginObjectsOf(int16_t option,
+                                                   const std::vector<TXString>& universalNames,
+                                                   const TXString& parameter,
+                                                   const std::vector<TXString>& values) const {
+    const TypeIndex::Filing filing = UpdatedTypeIndex();
     std::vector<HostObject*> filed;
     for (auto name = universalNames.begin(); name != universalNames.end(); ++name) {
         if (std::find(universalNames.begin(), name, *name) != name)
@@ -122,6 +127,12 @@ std::vector<HostObject*> Document::PluginObjectsOf(int16_t option,
                           std::back_inserter(filed));
     }
     return ChosenInDrawingOrder(option, filed);
+}
+
+std::optional<int32_t> Document::FreeNumber(const TXString& universalName, const TXString& parameter,
+                                            const HostObject* except) const {
+    const TypeIndex::Filing filing = UpdatedTypeIndex();
+    return fTypeIndex.FreeNumber(universalName, parameter, except, filing);
 }
 
 void Document::RecordValueSet(const HostObject* formatOrRecord) const {

@@ -7,6 +7,7 @@
 // question, so the answers follow the drawing as it stands, whoever changed it (a command, an undo, a load).
 
 #include "host/TXString.h"
+#include "standin/document/HeldNumbers.h"
 #include "standin/document/HostObject.h"
 #include "standin/document/MarkedObjects.h"
 
@@ -56,17 +57,28 @@ public:
     // objects marked since at each later one.
     std::vector<HostObject*> Holding(const TXString& universalName, const TXString& parameter,
                                      const std::vector<TXString>& values, const Filing& filing);
+    // The smallest whole number from 1 that no filed object of the type but `except` holds in the
+    // parameter (a value that is no whole number within 1 and the largest 32-bit number holds none), read
+    // from the values filed as Holding files them, without looking at the objects; none when every such
+    // number is held.
+    std::optional<int32_t> FreeNumber(const TXString& universalName, const TXString& parameter,
+                                      const HostObject* except, const Filing& filing);
 
 private:
     // The objects of one type by the value of one parameter, each under the key of the value it was filed
-    // with, the one it leaves whatever it holds by then.
+    // with, the one it leaves whatever it holds by then, and the whole numbers among those values.
     struct Values {
         std::unordered_map<HostObject*, TXString> keyOf;
         std::unordered_map<TXString, std::unordered_set<HostObject*>> byKey;
+        HeldNumbers numbers;
     };
     using ValuesKey = std::pair<TXString, TXString>; // universal name, parameter
 
     static TXString KeyOf(const TXString& value);
+    // The whole number from 1 to the largest 32-bit number that a key stands for; none for another key.
+    static std::optional<int32_t> WholeNumberOf(const TXString& key);
+    // The values of the parameter in the type's objects, filed at the first question.
+    Values& ValuesOf(const TXString& universalName, const TXString& parameter, const Filing& filing);
     void Unfile(HostObject* object);
     static void FileValue(Values& values, HostObject* object, const TXString& parameter,
                           const Filing& filing);

@@ -69,6 +69,8 @@ public:
                                                   const TXStringArray& universalNames,
                                                   const TXString& parameter,
                                                   const TXStringArray& values) override;
+    int32_t FindFreeNumber(const TXString& universalName, const TXString& parameter,
+                           MCObjectHandle except) override;
     int32_t ForEachObject(int16_t traversalOption, ForEachObjectCallback callback,
                           void* environment) override;
     bool GetObjectVariable(MCObjectHandle object, int16_t selector, TVariableBlock& value) override;

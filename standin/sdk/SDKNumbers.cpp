@@ -1,6 +1,7 @@
 // Numbers and their texts in document units (lengths in the document's length unit).
 
 #include "standin/application/Application.h"
+#include "standin/drawing_files/JsonText.h"
 #include "standin/sdk/HostSDK.h"
 
 #include <algorithm>
@@ -343,7 +344,11 @@ MeasureText HostSDK::ReadMeasure(const TXString& text, EMeasureKind kind) {
     const MeasureUnit unit = UnitOf(kind, Doc().GetLengthUnit());
     TXString typed = text;
     typed.Trim();
-    const TXString tooLarge = "\"" + typed + "\" exceeds the largest " + unit.name;
+    // What was typed is quoted cut to its first letters, so that a refusal stays one line however long it is.
+    const auto quoted = [](const TXString& shown) {
+        return "\"" + TXString(Excerpt(shown.GetStdString())) + "\"";
+    };
+    const TXString tooLarge = quoted(typed) + " exceeds the largest " + unit.name;
     if (std::isinf(typed.atof()))
         return {std::nullopt, tooLarge};
     const std::size_t numberLength = NumberLength(typed);
@@ -368,7 +373,7 @@ MeasureText HostSDK::ReadMeasure(const TXString& text, EMeasureKind kind) {
             return {std::nullopt, tooLarge};
         return {value, {}};
     }
-    return {std::nullopt, "\"" + mark + "\" is no unit of " + unit.name + " (" + known + ")"};
+    return {std::nullopt, quoted(mark) + " is no unit of " + unit.name + " (" + known + ")"};
 }
 
 bool HostSDK::TextToMeasure(const TXString& text, EMeasureKind kind, double& value) {

@@ -194,6 +194,11 @@ std::vector<MCObjectHandle> HostSDK::FindPluginObjects(int16_t traversalOption,
                                  parameter, std::vector<TXString>(values.begin(), values.end()));
 }
 
+int32_t HostSDK::FindFreeNumber(const TXString& universalName, const TXString& parameter,
+                                MCObjectHandle except) {
+    return Doc().FreeNumber(universalName, parameter, except).value_or(0);
+}
+
 int32_t HostSDK::ForEachObject(int16_t traversalOption, ForEachObjectCallback callback, void* environment) {
     if (!callback)
         return 0;

@@ -146,6 +146,27 @@ TEST_F(CustomUnitsTest, ThePrecisionOfTheSettingsDecidesTheDecimals) {
     }
 }
 
+// An instance reads the settings at its first answer and keeps them for the others (a table of values reads
+// them once); the next instance queried reads them anew.
+TEST_F(CustomUnitsTest, AnInstanceKeepsTheSettingsItReadAndTheNextReadsThemAnew) {
+    StartNewDrawing(false);
+    const auto text = [](ICustomUnitsSupport& service) {
+        TXString shown;
+        service.ConvertMetric2X({eCustomUnit_Velocity, kPiping}, 1234.5678, shown, false);
+        return shown;
+    };
+    const VCOMPtr<ICustomUnitsSupport> held = Service();
+    const TXString before = text(*held);
+    {
+        PipingSettings piping;
+        piping.UnitPrecision_Velocity = eUnitPrecision(1);
+        piping.Update();
+    }
+    ASSERT_NE(before, "1.2") << "the change must show";
+    EXPECT_EQ(text(*held), before) << "the settings as the instance read them";
+    EXPECT_EQ(text(*Service()), "1.2") << "a new instance reads the change";
+}
+
 // The conversion reads all three settings, and a read makes none of their records.
 TEST_F(CustomUnitsTest, AnUnknownDisciplineLeavesTheTextAndTheDrawingAsTheyWere) {
     StartNewDrawing(false);

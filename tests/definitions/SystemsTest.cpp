@@ -7,8 +7,13 @@
 #include "support/FieldList.h"
 #include "support/SerializerGroup.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +56,50 @@ protected:
 
     void Store(MCObjectHandle object, int16_t group, int32_t index, const TVariableBlock& value) {
         app.SDK().SetTaggedValue(object, kTag, SerializerGroup(group), index, value);
+    }
+
+    static std::vector<std::string> Rows(const TSystems& systems) {
+        std::vector<std::string> rows;
+        for (const sSystem& system : systems)
+            rows.push_back(Row(system));
+        return rows;
+    }
+
+    // Each panel's circuits, each of them at its place in the panel's order, and each circuit by its id, as
+    // they were found without decoding the others, against the whole list decoded.
+    static void ExpectCircuitsAsDecoded() {
+        const TSystems all = Systems::Get(MEP::kElectrical);
+        std::set<int32_t> panels{-1, 404};
+        for (const sSystem& circuit : all)
+            panels.insert(circuit.panelId);
+        for (const int32_t panel : panels) {
+            SCOPED_TRACE("panel " + std::to_string(panel));
+            TSystems decoded;
+            std::ranges::copy_if(all, std::back_inserter(decoded),
+                                 [panel](const sSystem& circuit) { return circuit.panelId == panel; });
+            EXPECT_EQ(Rows(Systems::GetOnPanel(panel)), Rows(decoded));
+            std::ranges::stable_sort(decoded, sSystem::compareBySystemPanelOrder);
+            ASSERT_EQ(Systems::CountOnPanel(panel), decoded.size());
+            for (size_t position = 0; position <= decoded.size(); ++position) {
+                sSystem found = System(77, 77, 0, "untouched");
+                const bool within = position < decoded.size();
+                EXPECT_EQ(Systems::GetOnPanelAt(panel, position, found), within);
+                EXPECT_EQ(Row(found), within ? Row(decoded[position]) : Row(System(77, 77, 0, "untouched")));
+            }
+        }
+        std::map<int32_t, int> ids;
+        for (const sSystem& circuit : all)
+            ++ids[circuit.id];
+        for (const sSystem& circuit : all) {
+            sSystem found;
+            if (ids[circuit.id] != 1)
+                continue; // of twins, the one nearest before the place of the id
+            EXPECT_TRUE(Systems::Get(MEP::kElectrical, circuit.id, found));
+            EXPECT_EQ(Row(found), Row(circuit));
+        }
+        sSystem none = System(77, 77, 0, "untouched");
+        EXPECT_FALSE(Systems::Get(MEP::kElectrical, 9999, none)) << "an id that is not stored gives none";
+        EXPECT_EQ(none.name, "untouched");
     }
 };
 
@@ -259,6 +308,13 @@ TEST_F(SystemsTest, AChangeOfTheListByUndoOrScriptIsSeenByTheNextCommand) {
          },
          6, 4, 3, true},
         {"a script gives B the id of A", [&] { stored(1, 1, TVariableBlock(int32_t(0))); }, 1, 3, 2, false},
+        {"a script puts B before A in the panel's order",
+         [&] {
+             stored(7, 0, TVariableBlock(int32_t(5)));
+             stored(7, 1, TVariableBlock(int32_t(2)));
+         },
+         2, 3, 2, true},
+        {"the drawing saved and opened", [this] { Doc().Load(Doc().Save()); }, 2, 3, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -267,12 +323,15 @@ TEST_F(SystemsTest, AChangeOfTheListByUndoOrScriptIsSeenByTheNextCommand) {
             sSystem b = circuit(-1, -1, kPanel, "B");
             Systems::Add_(MEP::kElectrical, b, {});
         });
+        ExpectCircuitsAsDecoded();
         c.change();
+        ExpectCircuitsAsDecoded();
         const size_t count = Systems::Get(MEP::kElectrical).size();
         EXPECT_EQ(Systems::CountOnPanel(kPanel), c.onPanel);
 
         sSystem renamed = circuit(1, 2, kPanel, "B renamed");
         InEvent([&] { Systems::Edit_(MEP::kElectrical, renamed); });
+        ExpectCircuitsAsDecoded();
         const TSystems edited = Systems::Get(MEP::kElectrical);
         EXPECT_EQ(std::ranges::count(edited, TXString("B renamed"), &sSystem::name), c.bEdited ? 1 : 0);
         EXPECT_EQ(edited.size(), count) << "an edit adds nothing";
@@ -284,6 +343,9 @@ TEST_F(SystemsTest, AChangeOfTheListByUndoOrScriptIsSeenByTheNextCommand) {
         ASSERT_EQ(Systems::Get(MEP::kElectrical).size(), count + 1);
         EXPECT_EQ(Row(Systems::Get(MEP::kElectrical).back()), Row(added));
         EXPECT_EQ(Systems::CountOnPanel(kPanel), c.onPanel + 1);
+        ExpectCircuitsAsDecoded();
+        InEvent([&] { Systems::Remove_(MEP::kElectrical, added); });
+        ExpectCircuitsAsDecoded();
     }
 }
 

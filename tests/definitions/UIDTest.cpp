@@ -64,20 +64,45 @@ TEST_F(UIDTest, AParameterAlreadyNumberedIsKept) {
     EXPECT_EQ(app.Doc().Find("MEP_UID"), nullptr) << "no number was asked for";
 }
 
-// A counter a script or a foreign drawing set below none, or to the greatest whole number, past which the
-// next number overflowed: the counter is read within its row and told once, so that the next number is a
-// whole number from 1 on.
-TEST_F(UIDTest, ACounterOutsideItsRowIsReadWithinItAndTold) {
-    for (const auto& [stored, next] : {std::pair{"-5", 1}, std::pair{"2147483647", 2147483647}}) {
-        SCOPED_TRACE(stored);
-        Number("MEP_UID");
-        VWFC::VWObjects::VWRecordFormatObj counter("MEP_UID");
-        ASSERT_TRUE(counter.SetParamString(int16_t{0}, stored));
+// A counter a script or a foreign drawing set below none: the counter is read within its row and told
+// once, so that the next number is a whole number from 1 on.
+TEST_F(UIDTest, ACounterBelowItsRowIsReadWithinItAndTold) {
+    Number("MEP_UID");
+    VWFC::VWObjects::VWRecordFormatObj counter("MEP_UID");
+    ASSERT_TRUE(counter.SetParamString(int16_t{0}, "-5"));
+    app.ClearAlerts();
+    EXPECT_EQ(Number("MEP_UID"), 1);
+    EXPECT_THAT(ReadingsReported(app), ::testing::ElementsAre(::testing::HasSubstr("MEP_UID: UIDCounter")));
+}
+
+// A counter at the top of its row hands out its last number, then none: every later object keeps -1 and
+// the user is told, where each used to be given the greatest whole number, one number shared by all. A
+// counter stored past its row is read within it and refuses too.
+TEST_F(UIDTest, ACounterAtItsLastNumberGivesNoneAndSaysSo) {
+    Number("MEP_UID");
+    VWFC::VWObjects::VWRecordFormatObj counter("MEP_UID");
+    const auto refused = [&] {
         app.ClearAlerts();
-        EXPECT_EQ(Number("MEP_UID"), next);
-        EXPECT_THAT(ReadingsReported(app),
-                    ::testing::ElementsAre(::testing::HasSubstr("MEP_UID: UIDCounter")));
-    }
+        VWParametricObj pump(app.Doc().CreateParametric("QV_Pump"));
+        EXPECT_EQ(UID::Provide(&pump, "MEP_UID", "UID"), -1);
+        EXPECT_EQ(pump.GetParamLong("UID"), -1);
+        EXPECT_EQ(counter.GetParamString(int16_t{0}), "2147483646") << "the counter stays within its row";
+        ASSERT_FALSE(app.Alerts().empty());
+        EXPECT_EQ(app.Alerts().back().text, TXResStr("Global", "Alert_NoNumberLeft_Title"));
+        EXPECT_EQ(app.Alerts().back().advice.GetStdString(),
+                  "\"MEP_UID\" stands at 2147483646, the largest number it holds; the object keeps -1");
+    };
+    ASSERT_TRUE(counter.SetParamString(int16_t{0}, "2147483645"));
+    EXPECT_EQ(Number("MEP_UID"), 2147483646) << "the last number";
+    refused();
+    refused();
+    EXPECT_EQ(Number("VoidCounter"), 1) << "another counter goes on";
+
+    ASSERT_TRUE(counter.SetParamString(int16_t{0}, "2147483647"));
+    refused();
+    ASSERT_EQ(app.Alerts().size(), 2u);
+    EXPECT_EQ(app.Alerts().front().text, TXResStr("Global", "Alert_ValueReadWithinLimits_Title"));
+    EXPECT_THAT(app.Alerts().front().advice.GetStdString(), ::testing::HasSubstr("MEP_UID: UIDCounter"));
 }
 
 TEST_F(UIDTest, BadInputAnswersMinusOneAndChangesNothing) {

@@ -29,7 +29,8 @@ TEST_F(RefusalsScenario, PrintsWhatItsPageShowsAndKeepsWhatWasRefused) {
     ExpectPageBlocks("docs/scenarios/refusals.md",
                      {"A script that writes the elbow's", "typed in the pane, a radius of 400 mm",
                       "typed in the pane (100 mm) or written by a script", "The same pane takes",
-                      "and the lining keeps its 25 mm", "the host's row refuses"});
+                      "and the lining keeps its 25 mm", "the host's row refuses",
+                      "a unit mark that is no unit of length"});
 
     const json drawing = Read(out / "run" / "drawing.json");
     EXPECT_EQ(Parameters(drawing, "Bend-1")["Radius"], "400") << "the script's first radius, not its second";
@@ -37,6 +38,7 @@ TEST_F(RefusalsScenario, PrintsWhatItsPageShowsAndKeepsWhatWasRefused) {
     std::map<std::string, std::string> supply = Parameters(drawing, "Supply-1");
     EXPECT_EQ(supply["LiningThickness"], "25");
     EXPECT_EQ(std::stod(supply["AdditionalFlow"]), 333.3e6) << "333.3 l/s in mm³/s";
+    EXPECT_EQ(std::stod(supply["Length"]), 4000) << "the long mark changed nothing";
     EXPECT_EQ(Parameters(drawing, "Lining-1")["NumSegments"], "1");
 }
 

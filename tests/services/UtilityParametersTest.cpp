@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -58,6 +61,10 @@ TEST_F(UtilityParametersTest, GiveUniqueNumberTakesTheSmallestFreeNumber) {
         {"every number up to the count taken", {"3", "1", "2"}, "0", "4"},
         {"numbers far above the count", {"2", "900", "2147483647"}, "0", "1"},
         {"a number taken twice", {"1", "1", "2"}, "0", "3"},
+        {"numbers repeated and past the range of whole numbers",
+         {"3", "1", "1", "2", "3", "2147483648", "99999999999"},
+         "0",
+         "4"},
     };
     const auto empty = app.Doc().Save();
     for (const NumberingCase& c : cases) {
@@ -78,6 +85,54 @@ TEST_F(UtilityParametersTest, GiveUniqueNumberResetsOnRequest) {
     EXPECT_TRUE(Utility::GiveUniqueNumber(object, "uid", true)) << "parameter names ignore letter case";
     EXPECT_EQ(Get(object, "UID"), "1");
     EXPECT_EQ(object->regenerations, 1);
+}
+
+// New pumps numbered one after another while the user deletes, undoes, pastes and reopens the drawing: each
+// takes the smallest number no other pump holds, as a walk of every pump finds it, and no two pumps numbered
+// since the last paste share one.
+TEST_F(UtilityParametersTest, NumbersStayUniqueAfterUndoPasteAndReopen) {
+    Standin::HostSDK& sdk = app.SDK();
+    const auto walked = [&](HostObject* except) {
+        std::set<int32_t> held;
+        for (HostObject* other : app.Doc().Traverse(TraversalOptions::AllDrawing))
+            if (other != except && other->universalName == "QV_Pump")
+                held.insert(std::stoi(Get(other, "UID")));
+        int32_t number = 1;
+        while (held.contains(number))
+            ++number;
+        return std::to_string(number);
+    };
+    const auto numbered = [&] {
+        HostObject* pump = Pump();
+        const std::string expected = walked(pump);
+        EXPECT_TRUE(Utility::GiveUniqueNumber(pump, "UID", false));
+        EXPECT_EQ(Get(pump, "UID"), expected);
+        return pump;
+    };
+    const auto inEvent = [&](const char* name, const std::function<void()>& change) {
+        sdk.SupportUndoAndRemove();
+        change();
+        sdk.NameUndoEvent(name);
+        sdk.EndUndoEvent();
+    };
+    std::vector<HostObject*> pumps;
+    for (int k = 0; k < 5; ++k)
+        pumps.push_back(numbered());
+    EXPECT_EQ(Get(pumps.back(), "UID"), "5");
+
+    inEvent("Delete", [&] { sdk.DeleteObject(pumps[1]); });
+    HostObject* after = numbered();
+    EXPECT_EQ(Get(after, "UID"), "2") << "the number the deleted pump left";
+    sdk.DeleteObject(after);
+    ASSERT_TRUE(app.Doc().UndoLastEvent());
+    EXPECT_EQ(Get(numbered(), "UID"), "6") << "the deleted pump is back with its number";
+
+    HostObject* copy = static_cast<HostObject*>(sdk.DuplicateObject(pumps[2]));
+    EXPECT_TRUE(Utility::GiveUniqueNumber(copy, "UID", false));
+    EXPECT_EQ(Get(copy, "UID"), "7") << "the copy shares none with its original";
+
+    app.Doc().Load(app.Doc().Save());
+    EXPECT_EQ(Get(numbered(), "UID"), "8") << "the drawing reopened";
 }
 
 TEST_F(UtilityParametersTest, ChoiceIndexOfTheCurrentValue) {

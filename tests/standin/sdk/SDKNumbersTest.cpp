@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -130,6 +131,13 @@ TEST_F(StandinNumbers, ReadMeasureTakesMarksEndingInADigitAndRefusesValuesBeyond
         EXPECT_EQ(read.value, c.value);
         EXPECT_EQ(read.refusal.GetStdString(), c.refusal);
     }
+    // What was typed, however long, is quoted with its first 40 letters: a refusal stays one line.
+    const std::string letters(100000, 'a');
+    const std::string cut = "\"" + std::string(40, 'a') + "\u2026\"";
+    EXPECT_EQ(app.SDK().ReadMeasure(TXString(("5 " + letters).c_str()), EMeasureKind::Dimension).refusal,
+              TXString((cut + " is no unit of length (mm, cm, m, km, in, \", ft, ')").c_str()));
+    EXPECT_EQ(app.SDK().ReadMeasure(TXString(("1e999 " + letters).c_str()), EMeasureKind::Dimension).refusal,
+              TXString(("\"1e999 " + std::string(34, 'a') + "\u2026\" exceeds the largest length").c_str()));
 }
 
 // What a measure field shows reads back as the value shown: exactly when the document's precision keeps
