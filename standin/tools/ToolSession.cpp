@@ -6,6 +6,7 @@
 #include "standin/document/Placement.h"
 #include "standin/document/SymbolScale.h"
 #include "standin/document/SymbolWalk.h"
+#include "standin/document/TextExtent.h"
 #include "standin/geometry/PointLines.h"
 #include "standin/plan/PlanOutlines.h"
 
@@ -90,9 +91,9 @@ bool Hit(const HostObject& object, const TransformMatrix& placement, const World
             return true;
     switch (object.kind) {
     case ObjectKinds::SymbolInstance: {
-        const auto inside = walk.Enter();
-        return inside && MembersHit(object.symbolDefinition, Compose(placement, ContentsPlacement(object)),
-                                    cursor, walk);
+        const TransformMatrix contents = Compose(placement, walk.Placement(object));
+        const auto inside = walk.Enter(object);
+        return inside && MembersHit(object.symbolDefinition, contents, cursor, walk);
     }
     case ObjectKinds::Parametric:
         return MembersHit(&object, matrix, cursor, walk);
@@ -228,7 +229,8 @@ HostObject* TopmostObjectAt(const Document& document, const WorldPt3& point,
     const WorldRect near{point.x - kToolPickDistance, point.y + kToolPickDistance,
                          point.x + kToolPickDistance, point.y - kToolPickDistance};
     for (HostObject* object : document.ObjectsMeeting(TraversalOptions::AllVisible, near))
-        if (SymbolWalk walk; !(skip && skip(object)) && Hit(*object, TransformMatrix{}, point, walk))
+        if (SymbolWalk walk(LayerScaleOf(*object));
+            !(skip && skip(object)) && Hit(*object, TransformMatrix{}, point, walk))
             topmost = object;
     return topmost;
 }
