@@ -30,7 +30,7 @@ protected:
         text->text = "A1";
         text->points = {{1, 5, 0}};
         text->textVerticalAlignment = 3;
-        ASSERT_TRUE(sdk.SetObjectVariable(text, kObjectVariable_TextSize, TVariableBlock(8.0)));
+        ASSERT_TRUE(sdk.SetObjectVariable(text, Standin::kObjectVariable_TextSize, TVariableBlock(8.0)));
         instance = doc.CreateSymbolInstance(definition);
         instance->matrix.offset = {5000, 3000, 0};
     }
