@@ -1,12 +1,19 @@
 // The step that shows the drawing's segment labels as a user reads them on the plan: each label's place,
 // the run it stands by, the label symbol it shows, the leader it draws and what the symbol's texts say (the
-// fields of the record "MEPLabel_Fields" that the label fills on its symbol instance).
+// fields of the record "MEPLabel_Fields" that the label fills on its symbol instance); with "boxes", how
+// large the symbol stands on its layer: the room it takes with its texts against its frame's.
 
 #include "ConsoleTable.h"
 #include "ScenarioPlayer.h"
+#include "StepFields.h"
 #include "StepValues.h"
 
+#include "standin/document/Placement.h"
+#include "standin/document/SymbolScale.h"
+#include "standin/document/TextExtent.h"
+
 #include <cmath>
+#include <sstream>
 
 namespace VzHost {
 
@@ -33,6 +40,38 @@ std::string LeaderText(const std::vector<HostObject*>& contents) {
     return "none";
 }
 
+std::string SizeText(const WorldRect& box) {
+    if (box.IsEmpty())
+        return "none";
+    return std::to_string(std::lround(box.right - box.left)) + " × " +
+           std::to_string(std::lround(box.top - box.bottom)) + " mm";
+}
+
+// The box of the first closed polygon of the instance's symbol, its frame, as the instance places it in the
+// label; empty without one.
+WorldRect FrameBox(const HostObject& instance, double pageScale) {
+    WorldRect box;
+    const TransformMatrix placement = Standin::ContentsPlacement(instance, pageScale);
+    for (const HostObject* member : Standin::Document::Members(instance.symbolDefinition)) {
+        if (member->kind != ObjectKinds::Polygon || !member->closed)
+            continue;
+        for (const WorldPt3& point : member->points) {
+            const WorldPt3 at = Standin::Apply(placement, Standin::Apply(member->matrix, point));
+            box = box.IsEmpty() ? WorldRect{at.x, at.y, at.x, at.y}
+                                : WorldRect{std::min(box.left, at.x), std::max(box.top, at.y),
+                                            std::max(box.right, at.x), std::min(box.bottom, at.y)};
+        }
+        break;
+    }
+    return box;
+}
+
+std::string ScaleText(double scale) {
+    std::ostringstream text;
+    text << "1:" << scale;
+    return text.str();
+}
+
 // Every field of the record with its value.
 Json FieldsOf(const HostObject* record) {
     Json fields = Json::object();
@@ -47,9 +86,12 @@ Json FieldsOf(const HostObject* record) {
 
 } // namespace
 
-Json ScenarioPlayer::LabelTable(const Json&) {
+Json ScenarioPlayer::LabelTable(const Json& step) {
+    const bool boxes = BooleanOr(step, "boxes", false);
     std::vector<std::string> columns = {"label", "target", "at", "symbol", "leader"};
     columns.insert(columns.end(), kShownFields.begin(), kShownFields.end());
+    if (boxes)
+        columns.insert(columns.end(), {"scale", "box", "frame"});
     ConsoleTable table(columns);
     Json fields = Json::array();
     for (const HostObject* label : DrawnObjects(fApp.Doc(), [](const HostObject* object) {
@@ -71,6 +113,12 @@ Json ScenarioPlayer::LabelTable(const Json&) {
             LeaderText(contents)};
         for (const std::string& field : kShownFields)
             row.push_back(values.value(field, std::string()));
+        if (boxes) {
+            const double scale = Standin::LayerScaleOf(*label);
+            row.push_back(ScaleText(scale));
+            row.push_back(instance ? SizeText(fApp.Doc().Bounds(instance)) : "none");
+            row.push_back(instance ? SizeText(FrameBox(*instance, scale)) : "none");
+        }
         table.Add(std::move(row));
         fields.push_back(values);
     }

@@ -36,15 +36,17 @@ HostObject* ScenarioPlayer::ViewportGroupOf(const nlohmann::json& step) {
     return group;
 }
 
-// A symbol definition with the host's symbol type (`symbolType`, 0 by default) and the IFC entity assigned
-// to it (`ifcEntity`, none by default).
+// A symbol definition with the host's symbol type (`symbolType`, 0 by default), page-based or world-based
+// (`pageBased`, world-based by default) and the IFC entity assigned to it (`ifcEntity`, none by default).
 HostObject* ScenarioPlayer::CreateSymbolDefinition(const nlohmann::json& step, const TXString& name) {
     const auto type = IntegerOr<int16_t>(step, "symbolType", 0);
+    const bool pageBased = BooleanOr(step, "pageBased", false);
     const std::string entity = TextOr(step, "ifcEntity", "");
     HostObject* definition = fApp.Doc().CreateSymbolDefinition(name);
     if (!definition)
         return nullptr;
     definition->symbolType = type;
+    definition->pageBased = pageBased;
     if (!entity.empty())
         fApp.IFC().SetEntity(definition, TXString(entity));
     return definition;
@@ -244,6 +246,7 @@ nlohmann::json ScenarioPlayer::CreateObject(const nlohmann::json& step) {
     nlohmann::json report = {{"created", label}, {"kind", kind}};
     if (kind == ObjectKinds::SymbolDefinition) {
         report["symbolType"] = object->symbolType;
+        report["pageBased"] = object->pageBased;
         const Standin::IFCObjectData* ifc = fApp.IFC().Find(object);
         report["ifcEntity"] = ifc ? ifc->entity.GetStdString() : "";
     }

@@ -199,6 +199,9 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
              {"definition", "text", "none", "a symbol instance's symbol definition"},
              {"symbolType", "whole number", "0",
               "a symbol definition's host symbol-definition type"},
+             {"pageBased", "true/false", "false",
+              "a symbol definition drawn in millimetres on paper: on a layer its contents measure as much "
+              "times the layer's scale, as its texts do, so that it looks alike at every scale"},
              {"ifcEntity", "text", "none", "the IFC entity assigned to a symbol definition"},
              {"height", "number", "none", "an extrusion's or a wall's height, above 0"},
              {"thickness", "number", "none", "a wall's thickness, above 0"},
@@ -490,9 +493,13 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
         {"component-table", "prints and reports a table of every component of the drawing", {}, R"~({ "step": "component-table" })~", R"~(prints and reports a table of every component of the drawing: name, discipline and kind, size text, length, flow, velocity, friction factor, pressure drop, Reynolds number and flow state (named as the Object-Info pane names it), the hydraulic values in the display units of the discipline's settings as the module's custom-units service shows them; when the drawing has routing placeholders, a second table (reported as `placeholders`) lists each one's name, discipline, size text, length, family type, whether it is reversed and the names of the objects its connections store at its start, its end and on its body)~", &ScenarioPlayer::ComponentTable},
         {"label-table",
          "prints and reports a table of every segment label of the drawing",
-         {},
+         {
+             {"boxes", "true/false", "false",
+              "also the scale of the label's layer, the room its symbol takes there with its texts "
+              "(`box`) and its symbol's frame (`frame`), each width × height in millimetres"},
+         },
          R"~({ "step": "label-table" })~",
-         R"~(prints and reports a table of every segment label ("QV_MEPLabel") of the drawing, in drawing order: its name, the object its "__OnID" names ("(none)" when none has the name), its insertion point in the layer, the symbol definition of the symbol instance it holds, its leader's length ("none" without one) and the values its symbol's record "MEPLabel_Fields" holds of the outer sizes at start and end, the flow, velocity, pressure drop and slope; the report gives every field of that record under `fields`)~",
+         R"~(prints and reports a table of every segment label ("QV_MEPLabel") of the drawing, in drawing order: its name, the object its "__OnID" names ("(none)" when none has the name), its insertion point in the layer, the symbol definition of the symbol instance it holds, its leader's length ("none" without one) and the values its symbol's record "MEPLabel_Fields" holds of the outer sizes at start and end, the flow, velocity, pressure drop and slope; with `boxes` then the scale of the label's layer, the box of its symbol instance as the host measures it (its texts at their size on the layer among it) and the box of its symbol's frame (the symbol's first closed polygon), "none" without; a box larger than the frame is a text that runs out of it; the report gives every field of that record under `fields`)~",
          &ScenarioPlayer::LabelTable},
         {"void-mappings",
          "stores the drawing's void definitions and mappings",

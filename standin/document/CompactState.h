@@ -30,8 +30,8 @@ inline constexpr auto kStateFields = std::make_tuple(
     &ObjectState::mesh, &ObjectState::roofFaces, &ObjectState::wallBreak, &ObjectState::role,
     &ObjectState::associations, &ObjectState::referenceNumber, &ObjectState::pluginStyle,
     &ObjectState::layerReferenceOf, &ObjectState::styleSettings, &ObjectState::symbolType,
-    &ObjectState::fillPattern, &ObjectState::penPattern, &ObjectState::worksheet, &ObjectState::byClass,
-    &ObjectState::ifc, &ObjectState::creationUntold);
+    &ObjectState::pageBased, &ObjectState::fillPattern, &ObjectState::penPattern, &ObjectState::worksheet,
+    &ObjectState::byClass, &ObjectState::ifc, &ObjectState::creationUntold);
 
 inline constexpr size_t kStateFieldCount = std::tuple_size_v<decltype(kStateFields)>;
 

@@ -2,11 +2,13 @@
 // those of its container: a point (x, y, z) goes to x * row 0 + y * row 1 + z * row 2 + offset. Groups,
 // layers and symbol definitions hold their members in their own container's coordinates; parametric objects
 // and symbol instances place their contents (their members, the definition's members) with their matrix, a
-// symbol instance after its scale (SymbolScale.h).
+// symbol instance after its scale (SymbolScale.h). A text takes the room its shown characters take at the
+// page scale where the walk reaches it (SymbolWalk.h), as the plan draws it.
 
 #include "host/SDKMeasures.h"
 #include "host/SDKSolids.h"
 #include "standin/document/Document.h"
+#include "standin/document/LinkedText.h"
 #include "standin/document/Placement.h"
 #include "standin/document/SymbolScale.h"
 #include "standin/document/SymbolWalk.h"
@@ -137,7 +139,8 @@ WorldRect BoundsIn(const HostObject* object, SymbolWalk& walk) {
         ExtendByRect(rect, MembersBounds(object, walk), object->matrix);
         break;
     case ObjectKinds::Text:
-        ExtendByRect(rect, TextExtent(*object, LayerScaleOf(*object)), object->matrix);
+        ExtendByRect(rect, TextExtent(*object, ShownText(*object, walk.Instance()), walk.PageScale()),
+                     object->matrix);
         break;
     case ObjectKinds::Wall:
         for (const WorldPt3& corner : WallObject::PlanCorners(*object))
@@ -154,8 +157,9 @@ WorldRect BoundsIn(const HostObject* object, SymbolWalk& walk) {
                 Extend(rect, Apply(object->matrix, corner));
         break;
     case ObjectKinds::SymbolInstance:
-        if (const auto inside = walk.Enter())
-            ExtendByRect(rect, MembersBounds(object->symbolDefinition, walk), ContentsPlacement(*object));
+        if (const TransformMatrix placement = walk.Placement(*object);
+            const auto inside = walk.Enter(*object))
+            ExtendByRect(rect, MembersBounds(object->symbolDefinition, walk), placement);
         break;
     default:
         break;
@@ -212,8 +216,9 @@ WorldCube CubeIn(const HostObject* object, SymbolWalk& walk) {
         ExtendByMembers(cube, object, object->matrix, walk);
         break;
     case ObjectKinds::SymbolInstance:
-        if (const auto inside = walk.Enter())
-            ExtendByMembers(cube, object->symbolDefinition, ContentsPlacement(*object), walk);
+        if (const TransformMatrix placement = walk.Placement(*object);
+            const auto inside = walk.Enter(*object))
+            ExtendByMembers(cube, object->symbolDefinition, placement, walk);
         break;
     default:
         break;
@@ -224,12 +229,12 @@ WorldCube CubeIn(const HostObject* object, SymbolWalk& walk) {
 } // namespace
 
 WorldRect Document::Bounds(const HostObject* object) const {
-    SymbolWalk walk;
+    SymbolWalk walk(object ? LayerScaleOf(*object) : 1);
     return BoundsIn(object, walk);
 }
 
 WorldCube Document::Cube(const HostObject* object) const {
-    SymbolWalk walk;
+    SymbolWalk walk(object ? LayerScaleOf(*object) : 1);
     return CubeIn(object, walk);
 }
 

@@ -232,6 +232,7 @@ struct ObjectState {
     int32_t layerReferenceOf = 0;            // kind 86 as a layer reference: its source's reference number
     std::vector<StyleSetting> styleSettings; // kind 16 as a plug-in style: by parameter, in the order set
     int16_t symbolType = 0;                  // kind 16: the host's type of the symbol definition
+    bool pageBased = false;                  // kind 16: drawn in millimetres on paper (SymbolScale.h)
     int16_t fillPattern = 1;                 // 0 none, 1 background, 2 foreground
     int16_t penPattern = 2;                  // 0 none, 1 background, 2 foreground
     WorksheetContent worksheet;              // kind 18

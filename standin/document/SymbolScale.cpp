@@ -18,20 +18,27 @@ double Factor(const HostObject& instance, int16_t selector) {
 
 } // namespace
 
-TransformMatrix ContentsPlacement(const HostObject& object) {
+bool IsPageBasedInstance(const HostObject& object) {
+    return object.kind == ObjectKinds::SymbolInstance && object.symbolDefinition &&
+           object.symbolDefinition->pageBased;
+}
+
+TransformMatrix ContentsPlacement(const HostObject& object, double pageScale) {
     if (object.kind != ObjectKinds::SymbolInstance)
         return object.matrix;
     int16_t type = 1;
     if (const auto found = object.variables.find(kObjectVariable_ScaleType); found != object.variables.end())
         found->second.GetInt16(type);
-    if (type != kScaleSymmetric && type != kScaleAsymmetric)
+    const bool scaled = type == kScaleSymmetric || type == kScaleAsymmetric;
+    const double page = IsPageBasedInstance(object) ? pageScale : 1;
+    if (!scaled && page == 1)
         return object.matrix;
-    const double x = Factor(object, kObjectVariable_ScaleX);
-    const bool symmetric = type == kScaleSymmetric;
+    const double x = scaled ? Factor(object, kObjectVariable_ScaleX) : 1;
+    const bool symmetric = type != kScaleAsymmetric;
     TransformMatrix scale;
-    scale.v[0][0] = x;
-    scale.v[1][1] = symmetric ? x : Factor(object, kObjectVariable_ScaleY);
-    scale.v[2][2] = symmetric ? x : Factor(object, kObjectVariable_ScaleZ);
+    scale.v[0][0] = page * x;
+    scale.v[1][1] = page * (symmetric ? x : Factor(object, kObjectVariable_ScaleY));
+    scale.v[2][2] = page * (symmetric ? x : Factor(object, kObjectVariable_ScaleZ));
     return Compose(object.matrix, scale);
 }
 

@@ -21,9 +21,9 @@
 //  ([{"kind", "other"}], the other object by its reference number), "pluginStyle" (of a plug-in object: the
 //  reference number of the style it follows), "layerReferenceOf" (of a plug-in object that is a layer
 //  reference: its source's reference number), "styleSettings" (of a symbol definition that is a plug-in
-//  style: [{"parameter", "setting"}]), "symbolType" (of a symbol definition), "ifc" (what the IFC service
-//  keeps of it: IFCJson.h), "records", "objects"}; members that hold their default value are left out. The
-//  document's "nextReferenceNumber" is the number the next object made gets.
+//  style: [{"parameter", "setting"}]), "symbolType" and "pageBased" (of a symbol definition), "ifc" (what the
+//  IFC service keeps of it: IFCJson.h), "records", "objects"}; members that hold their default value are left
+//  out. The document's "nextReferenceNumber" is the number the next object made gets.
 
 #include "standin/document/Document.h"
 #include "standin/drawing_files/ClassJson.h"
@@ -252,6 +252,8 @@ private:
         }
         if (node.symbolType != 0)
             saved["symbolType"] = node.symbolType;
+        if (node.pageBased)
+            saved["pageBased"] = true;
         if (node.kind == ObjectKinds::Worksheet)
             saved["worksheet"] = WorksheetToJson(node.worksheet);
         if (!node.records.empty()) {

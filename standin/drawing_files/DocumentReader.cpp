@@ -400,6 +400,11 @@ void DocumentReader::ReadReferences(HostObject* node, const JsonPlace& place) {
             type->Fail("only a symbol definition has a symbol type");
         node->symbolType = type->IntegerOf<int16_t>();
     }
+    if (const auto pageBased = place.Optional("pageBased")) {
+        if (node->kind != ObjectKinds::SymbolDefinition)
+            pageBased->Fail("only a symbol definition is page-based");
+        node->pageBased = pageBased->Boolean();
+    }
 }
 
 void DocumentReader::ReadStyleSettings(HostObject* node, const JsonPlace& settings) {

@@ -45,10 +45,12 @@ bool PlacesItsContents(ObjectKind kind) {
 
 } // namespace
 
-ShownContents::ShownContents(const HostObject& container, const TransformMatrix& placement, PictureView view)
+ShownContents::ShownContents(const HostObject& container, const TransformMatrix& placement, PictureView view,
+                             double pageScale)
     : fHolder(container.kind == ObjectKinds::SymbolInstance ? container.symbolDefinition : &container),
-      fPlacement(PlacesItsContents(container.kind) ? Compose(placement, ContentsPlacement(container))
-                                                   : placement),
+      fPlacement(PlacesItsContents(container.kind)
+                     ? Compose(placement, ContentsPlacement(container, pageScale))
+                     : placement),
       fPlugIn(container.kind == ObjectKinds::Parametric) {
     if (!fPlugIn)
         return;

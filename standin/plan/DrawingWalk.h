@@ -21,8 +21,10 @@ enum class PictureView { Plan, Model };
 // The contents of one container as a view shows them, and where they go.
 class ShownContents {
 public:
-    // `placement` places the container's own coordinates.
-    ShownContents(const HostObject& container, const TransformMatrix& placement, PictureView view);
+    // `placement` places the container's own coordinates; `pageScale` is the page scale where the container
+    // stands (SymbolScale.h), by which a page-based instance places its contents.
+    ShownContents(const HostObject& container, const TransformMatrix& placement, PictureView view,
+                  double pageScale);
 
     // Places the contents' own coordinates.
     const TransformMatrix& Placement() const { return fPlacement; }

@@ -68,14 +68,15 @@ WorldCube Reach(const Document& document, const HostObject& object) {
 
 void ModelScene::Walk(const HostObject& object, const TransformMatrix& placement, const HostObject* owner,
                       const Reached& layer, std::vector<Reached>& reached) {
+    const double pageScale = fSymbols.PageScale(); // where the object stands, before the walk enters it
     const auto walkContents = [&] {
-        const ShownContents contents(object, placement, PictureView::Model);
+        const ShownContents contents(object, placement, PictureView::Model, pageScale);
         contents.ForEach([&](const HostObject& member) {
             Walk(member, contents.Placement(), owner ? owner : &object, layer, reached);
         });
     };
     if (object.kind == ObjectKinds::SymbolInstance) {
-        if (const auto inside = fSymbols.Enter())
+        if (const auto inside = fSymbols.Enter(object))
             walkContents();
     } else if (IsContainer(object.kind)) {
         walkContents();
@@ -93,9 +94,9 @@ ModelScene::ModelScene(const Document& document) : fDocument(document) {
         onLayer.layer = layer;
         onLayer.layerOrdinal = DesignLayerOrdinal(document, *layer);
         onLayer.placement.offset.z = layer->layer.elevation;
-        const ShownContents contents(*layer, onLayer.placement, PictureView::Model);
+        const ShownContents contents(*layer, onLayer.placement, PictureView::Model, layer->layer.scale);
         contents.ForEach([&](const HostObject& member) {
-            fSymbols = SymbolWalk{};
+            fSymbols = SymbolWalk(layer->layer.scale);
             Walk(member, contents.Placement(), nullptr, onLayer, reached);
         });
     }

@@ -3,6 +3,7 @@
 #include "standin/document/Placement.h"
 #include "standin/document/SymbolScale.h"
 #include "standin/document/SymbolWalk.h"
+#include "standin/document/TextExtent.h"
 #include "standin/geometry/PointLines.h"
 
 #include <algorithm>
@@ -48,11 +49,12 @@ void CollectPickOutlines(const HostObject& object, const TransformMatrix& placem
         lines.push_back(std::move(outline));
     }
     switch (object.kind) {
-    case ObjectKinds::SymbolInstance:
-        if (const auto inside = walk.Enter())
-            CollectMemberOutlines(object.symbolDefinition, Compose(placement, ContentsPlacement(object)),
-                                  walk, lines);
+    case ObjectKinds::SymbolInstance: {
+        const TransformMatrix contents = Compose(placement, walk.Placement(object));
+        if (const auto inside = walk.Enter(object))
+            CollectMemberOutlines(object.symbolDefinition, contents, walk, lines);
         return;
+    }
     case ObjectKinds::Parametric:
         CollectMemberOutlines(&object, matrix, walk, lines);
         return;
@@ -75,7 +77,7 @@ const std::vector<PlanOutline>& PickOutlines::Of(const HostObject& object) {
         fKept.erase(marked);
     const auto [kept, made] = fKept.try_emplace(&object);
     if (made) {
-        SymbolWalk walk;
+        SymbolWalk walk(LayerScaleOf(object));
         CollectPickOutlines(object, TransformMatrix{}, walk, kept->second);
     }
     return kept->second;

@@ -51,10 +51,9 @@ void PlanPainter::DrawLayer(const HostObject& layer, pugi::xml_node parent) {
     pugi::xml_node group = parent.append_child("g");
     group.append_attribute("data-layer") = SvgText(layer.name).c_str();
     group.append_attribute("data-elevation") = SvgNumber(layer.layer.elevation).c_str();
-    fLayerScale = layer.layer.scale;
     fLayerOrdinal = DesignLayerOrdinal(fDocument, layer);
     for (const HostObject* member = layer.firstMember; member; member = member->next) {
-        fSymbols = SymbolWalk{};
+        fSymbols = SymbolWalk(layer.layer.scale);
         Draw(*member, TransformMatrix{}, group);
     }
 }
@@ -87,7 +86,7 @@ void PlanPainter::KeepTextsReadable(double size) {
 
 void PlanPainter::DrawMembers(const HostObject& container, const TransformMatrix& placement,
                               pugi::xml_node parent) {
-    const ShownContents contents(container, placement, PictureView::Plan);
+    const ShownContents contents(container, placement, PictureView::Plan, fSymbols.PageScale());
     contents.ForEach([&](const HostObject& member) { Draw(member, contents.Placement(), parent); });
 }
 
@@ -100,11 +99,10 @@ void PlanPainter::Draw(const HostObject& object, const TransformMatrix& placemen
         pugi::xml_node group = Element(parent, "g", object);
         if (object.symbolDefinition)
             group.append_attribute("data-symbol") = SvgText(object.symbolDefinition->name).c_str();
-        if (const auto inside = fSymbols.Enter()) {
-            const HostObject* outer = std::exchange(fInstance, &object);
-            DrawMembers(object, placement, group);
-            fInstance = outer;
-        }
+        // Placed from where the instance stands, before the walk enters it.
+        const ShownContents contents(object, placement, PictureView::Plan, fSymbols.PageScale());
+        if (const auto inside = fSymbols.Enter(object))
+            contents.ForEach([&](const HostObject& member) { Draw(member, contents.Placement(), group); });
         return;
     }
     case ObjectKinds::Parametric: {
@@ -177,13 +175,14 @@ void PlanPainter::DrawText(const HostObject& object, const TransformMatrix& plac
     const TransformMatrix matrix = Compose(placement, object.matrix);
     const WorldPt3 origin = object.points.empty() ? WorldPt3{} : object.points.front();
     const double size = TextSizeOf(object);
-    const TXString shown = ShownText(object, fInstance);
+    const TXString shown = ShownText(object, fSymbols.Instance());
+    const double pageScale = fSymbols.PageScale();
     // SVG places a text by the baseline of its first row; the vertical alignment places that about the
     // origin.
-    const double baseline = FirstBaselineAboveOrigin(object, shown, fLayerScale);
+    const double baseline = FirstBaselineAboveOrigin(object, shown, pageScale);
     const WorldPt at = InPicture(Apply(matrix, {origin.x, origin.y + baseline, origin.z}));
     // The picture's bounds hold the text's characters, not only its origin.
-    if (const WorldRect block = TextExtent(object, shown, fLayerScale); !block.IsEmpty())
+    if (const WorldRect block = TextExtent(object, shown, pageScale); !block.IsEmpty())
         for (const double x : {block.left, block.right})
             for (const double y : {block.top, block.bottom})
                 InPicture(Apply(matrix, {x, y, origin.z}));
@@ -191,11 +190,11 @@ void PlanPainter::DrawText(const HostObject& object, const TransformMatrix& plac
     pugi::xml_node element = Element(parent, "text", object);
     element.append_attribute("x") = SvgNumber(at.x).c_str();
     element.append_attribute("y") = SvgNumber(-at.y).c_str();
-    // Points on paper; on the layer they measure as much times its scale, and a scaled symbol's texts grow
-    // with its y axis.
+    // Points on paper; where the text stands they measure as much times the page scale, and a scaled
+    // symbol's texts (a page-based one's among them) grow with its y axis.
     const double grown = std::hypot(matrix.v[1][0], matrix.v[1][1], matrix.v[1][2]);
     element.append_attribute("font-size") =
-        SvgNumber(size * grown * kMillimetresPerPoint * fLayerScale * fFrame.scale).c_str();
+        SvgNumber(size * grown * kMillimetresPerPoint * pageScale * fFrame.scale).c_str();
     element.append_attribute("text-anchor") = object.textJustification == 2   ? "middle"
                                               : object.textJustification == 3 ? "end"
                                                                               : "start";

@@ -55,11 +55,8 @@ private:
 
     const Document& fDocument;
     PictureFrame fFrame;
-    SymbolWalk fSymbols; // one walk for the whole picture
-    // The innermost symbol instance being drawn, whose record a linked text shows (LinkedText.h).
-    const HostObject* fInstance = nullptr;
-    double fLayerScale = 1; // of the layer being drawn
-    int fLayerOrdinal = 0;  // of the layer being drawn among the design layers (PictureColours.h)
+    SymbolWalk fSymbols;   // of the object of a layer being drawn
+    int fLayerOrdinal = 0; // of the layer being drawn among the design layers (PictureColours.h)
     WorldRect fExtent;
     std::set<InternalIndex> fClasses;
     std::vector<std::pair<pugi::xml_node, WorldPt>> fLoci; // their elements and picture positions

@@ -6,6 +6,7 @@
 #include "standin/document/Placement.h"
 #include "standin/document/SymbolScale.h"
 #include "standin/document/SymbolWalk.h"
+#include "standin/document/TextExtent.h"
 #include "standin/document/WallObject.h"
 #include "standin/geometry/ConvexMeshes.h"
 #include "standin/geometry/HollowTubes.h"
@@ -253,8 +254,9 @@ Body BodyIn(const HostObject& object, BodyWalk& walk) {
     case ObjectKinds::Parametric:
         return ContentsBody(&object, object.matrix, walk);
     case ObjectKinds::SymbolInstance:
-        if (const auto inside = walk.symbols.Enter())
-            return ContentsBody(object.symbolDefinition, ContentsPlacement(object), walk);
+        if (const TransformMatrix placement = walk.symbols.Placement(object);
+            const auto inside = walk.symbols.Enter(object))
+            return ContentsBody(object.symbolDefinition, placement, walk);
         return std::nullopt;
     default:
         return std::nullopt;
@@ -274,8 +276,7 @@ Body ContentsBody(const HostObject* container, const TransformMatrix& placement,
 } // namespace
 
 std::optional<TriangleMesh> Body(const HostObject& object, Holes holes) {
-    BodyWalk walk;
-    walk.holes = holes;
+    BodyWalk walk{SymbolWalk(LayerScaleOf(object)), holes};
     return BodyIn(object, walk);
 }
 

@@ -60,6 +60,7 @@ ObjectState EveryFieldSet(HostObject* other) {
     state.layerReferenceOf = 6;
     state.styleSettings = {{"Width", 1}};
     state.symbolType = 2;
+    state.pageBased = true;
     state.fillPattern = 0;
     state.penPattern = 0;
     state.worksheet.shown = true;

@@ -67,7 +67,7 @@ TEST_F(SymbolScaleTest, AFactorNotSetIsOne) {
     ASSERT_TRUE(
         sdk.SetObjectVariable(instance, Standin::kObjectVariable_ScaleType, TVariableBlock(int16_t{3})));
     ASSERT_TRUE(sdk.SetObjectVariable(instance, Standin::kObjectVariable_ScaleY, TVariableBlock(4.0)));
-    const TransformMatrix placement = Standin::ContentsPlacement(*instance);
+    const TransformMatrix placement = Standin::ContentsPlacement(*instance, 1);
     // The turned x axis is scaled by 1, the turned y axis by 4.
     EXPECT_DOUBLE_EQ(placement.v[0][1], 1);
     EXPECT_DOUBLE_EQ(placement.v[1][0], -4);

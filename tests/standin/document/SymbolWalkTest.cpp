@@ -77,19 +77,20 @@ TEST_F(SymbolWalkTest, ThePlanDrawsAsManyPlacementsAsTheWalkAllows) {
 
 // Depth and placements are counted per walk, and an instance left is no longer counted in the depth.
 TEST(SymbolWalk, BoundsTheDepthAndThePlacementsOfOneWalk) {
+    const HostObject instance{};
     SymbolWalk deep;
     {
         std::vector<SymbolWalk::Inside> nested;
         for (int level = 0; level < SymbolWalk::kMaxDepth; ++level)
-            nested.push_back(deep.Enter());
-        EXPECT_FALSE(deep.Enter());
+            nested.push_back(deep.Enter(instance));
+        EXPECT_FALSE(deep.Enter(instance));
     }
-    EXPECT_TRUE(deep.Enter());
+    EXPECT_TRUE(deep.Enter(instance));
 
     SymbolWalk wide;
     for (size_t placement = 0; placement < SymbolWalk::kMaxPlacements; ++placement)
-        ASSERT_TRUE(wide.Enter());
-    EXPECT_FALSE(wide.Enter());
+        ASSERT_TRUE(wide.Enter(instance));
+    EXPECT_FALSE(wide.Enter(instance));
 }
 
 } // namespace

@@ -70,6 +70,25 @@ TEST_F(TextExtentTest, ATextMeasuresAtItsLayersScale) {
         << "a symbol's texts are drawn at 1:1";
 }
 
+// A symbol's texts measure where its instance stands, as the plan draws them: at the scale of the instance's
+// layer, a linked text showing what the instance's record holds.
+TEST_F(TextExtentTest, AnInstancesTextsMeasureAtItsLayersScaleAsTheyShow) {
+    HostObject* fields = doc.CreateRecordFormat("Label Fields");
+    doc.AddField(fields, {"Size", 4, "DN?", {}, {}, {}});
+    HostObject* definition = doc.CreateSymbolDefinition("Tag");
+    Text("Size", {0, 0}, 1, 1, definition)->fieldLink = {"Label Fields", "Size"};
+    doc.AttachRecord(definition, fields);
+    HostObject* layer = doc.CreateLayer("Plan 1:50");
+    layer->layer.scale = 50;
+    HostObject* instance = doc.CreateSymbolInstance(definition, layer);
+    HostObject* record = doc.RecordByName(instance, "Label Fields");
+    ASSERT_TRUE(
+        Standin::Document::SetFieldValue(record, Standin::Document::FieldIndex(record, "Size"), "DN1000"));
+    const WorldRect bounds = sdk.GetObjectBounds(instance);
+    EXPECT_NEAR(bounds.right - bounds.left, 50 * 6 * kTextCharacter, 1e-9) << "\"DN1000\" at 1:50";
+    EXPECT_NEAR(bounds.top - bounds.bottom, 50 * kTextRow, 1e-9);
+}
+
 TEST_F(TextExtentTest, GroupBoundsReadTheWidthsOfTheirTexts) {
     HostObject* group = doc.CreateObject(ObjectKinds::Group);
     Text("Supply air", {0, 0}, 1, 3, group);
