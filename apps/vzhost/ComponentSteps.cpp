@@ -200,6 +200,24 @@ Json ComponentValues(Standin::Document& document, const Discipline& discipline, 
 
 } // namespace
 
+std::optional<std::string> TypeWithoutCalculationMethod(const Standin::Document& document,
+                                                        const HostObject* object) {
+    const Discipline* discipline = DisciplineOf(object);
+    if (!discipline || discipline->number == MEP::kElectrical)
+        return std::nullopt;
+    const std::string id = Parameter(object, "FamilyType");
+    const HostObject* format = document.Find(TXString(discipline->familyTypes));
+    const auto value = [&](const std::string& field) {
+        const int16_t index = Standin::Document::FieldIndex(format, TXString(field));
+        return index < 0 ? TXString() : Standin::Document::FieldValue(format, index).value_or(TXString());
+    };
+    if (!format || format->kind != ObjectKinds::RecordFormat || id.empty() || value(id).IsEmpty())
+        return std::string();
+    if (!value(id + "_CalculationMethod").IsEmpty())
+        return std::nullopt;
+    return value(id).GetStdString();
+}
+
 Json ScenarioPlayer::SetFamilyType(const Json& step) {
     Standin::Document& document = fApp.Doc();
     // Cable carriers and electrical devices share the electrical family types.
@@ -276,6 +294,13 @@ Json ScenarioPlayer::SetDefaults(const Json& step) {
     const Standin::HostUndoEvent event(document, "Set Defaults");
     if (!fApp.SDK().DefineCustomObject(type, 2))
         throw ScenarioError(std::string("the module defined no \"") + discipline.universalName + "\"");
+    // The user picks the family type in the pane's list of the drawing's types: a new drawing has none
+    // until the module makes them, as the pane first shows them.
+    if (Has(step, "familyType")) {
+        if (!fApp.ObjectInfo().ShowDefaults(type))
+            throw ScenarioError("defaults: no parametric type " + Quoted(discipline.universalName));
+        fApp.ObjectInfo().Hide();
+    }
     Json values = ComponentValues(document, discipline, step, "values");
     // The values are set in the pane of the type's default record, whose provider checks each as the pane
     // stores it; the flow is typed in the unit the step gives.

@@ -102,6 +102,8 @@ Json ScenarioPlayer::DragObject(const Json& step) {
 
     Standin::ObjectDrag& drag = fApp.Drag();
     drag.Run(object, from, path, drop);
+    if (drag.PastLimits())
+        RefusePastLimits("to", "drop", ReadableName(drag.PastLimits()));
     Json feedback = Json::array();
     // The last message's lines by the colours they were drawn in, in the order each colour came first.
     std::vector<std::pair<std::string, size_t>> colours;
@@ -266,7 +268,9 @@ Json ScenarioPlayer::Rotate(const Json& step) {
         fConsole << "rotate: nothing is selected\n";
         return {{"rotated", Json::array()}};
     }
-    Standin::RotateObjects(fApp, objects, degrees, {centre.x, centre.y}, "Rotate");
+    if (const HostObject* outside =
+            Standin::RotateObjects(fApp, objects, degrees, {centre.x, centre.y}, "Rotate"))
+        RefusePastLimits("centre", "turn", ReadableName(outside));
     std::ostringstream what;
     what << " by " << degrees << " degrees about (" << centre.x << ", " << centre.y << ")";
     return {{"rotated", ReportPlacements(objects, "rotated", what.str())}};
@@ -282,7 +286,9 @@ Json ScenarioPlayer::Mirror(const Json& step) {
         fConsole << "mirror: nothing is selected\n";
         return {{"mirrored", Json::array()}};
     }
-    Standin::MirrorObjects(fApp, objects, {from.x, from.y}, {to.x, to.y}, "Mirror");
+    if (const HostObject* outside =
+            Standin::MirrorObjects(fApp, objects, {from.x, from.y}, {to.x, to.y}, "Mirror"))
+        RefusePastLimits("to", "mirror", ReadableName(outside));
     std::ostringstream what;
     what << " across (" << from.x << ", " << from.y << ") (" << to.x << ", " << to.y << ")";
     return {{"mirrored", ReportPlacements(objects, "mirrored", what.str())}};

@@ -99,7 +99,10 @@ Json ScenarioPlayer::SetDocument(const Json& step) {
 // The user's move of the origin is one undo event "Set User Origin", which gives the origin back with what
 // the objects that show coordinates relative to it did as they heard of the move through "Orgn".
 Json ScenarioPlayer::SetUserOrigin(const Json& step) {
-    const WorldPt origin{NumberOr(step, "x", 0), NumberOr(step, "y", 0)};
+    const auto coordinate = [&step](const char* field) {
+        return Has(step, field) ? CoordinateOf(step[field], field) : 0.0;
+    };
+    const WorldPt origin{coordinate("x"), coordinate("y")};
     const Standin::HostUndoEvent event(fApp.Doc(), "Set User Origin");
     fApp.Doc().SetUserOrigin(origin);
     fConsole << "  user origin (" << FullNumber(origin.x) << ", " << FullNumber(origin.y) << ")\n";

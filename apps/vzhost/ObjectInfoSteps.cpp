@@ -52,6 +52,18 @@ const Standin::ObjectInfoRow& ChangedRow(const Standin::ObjectInfoPane& pane, co
     return *row;
 }
 
+// What the user did to the row, as a message quotes it: the text typed or the entry chosen, as the step
+// gives it; the box ticked or cleared; the part pressed.
+std::string ChangeMade(const Json& change) {
+    if (Has(change, "text"))
+        return Excerpt(change["text"]);
+    if (Has(change, "choose"))
+        return Excerpt(change["choose"]);
+    if (Has(change, "tick"))
+        return BooleanOf(change["tick"], "tick") ? "the tick" : "the tick cleared";
+    return "the press of part " + Excerpt(Required(change, "press"));
+}
+
 // The user's edit of a row. One marked "expect": "refused" must be refused, by the pane or with an alert,
 // and the refusal is printed; any other that is not taken stops the run.
 void MakeChange(const Standin::Application& app, Standin::ObjectInfoPane& pane, const Json& change,
@@ -75,15 +87,14 @@ void MakeChange(const Standin::Application& app, Standin::ObjectInfoPane& pane, 
         "the row " + Quoted(row.Record().fLabel.GetStdString()) + " (id " + std::to_string(id) + ")";
     if (refusalExpected) {
         if (taken && app.Alerts().size() == alerts)
-            throw ScenarioError(what + " took " + Excerpt(change) + ", which the change expects refused");
-        console << "  " << what << " refused "
-                << Excerpt(change.value("text", change.value("choose", Json())))
+            throw ScenarioError(what + " took " + ChangeMade(change) + ", which the change expects refused");
+        console << "  " << what << " refused " << ChangeMade(change)
                 << (pane.RefusedBecause().IsEmpty() ? "" : ": " + pane.RefusedBecause().GetStdString())
                 << "\n";
         return;
     }
     if (!taken && !pane.RefusedBecause().IsEmpty())
-        throw ScenarioError(what + " refused " + Excerpt(change["text"]) + ": " +
+        throw ScenarioError(what + " refused " + ChangeMade(change) + ": " +
                             pane.RefusedBecause().GetStdString());
     if (!taken)
         throw ScenarioError(what +

@@ -6,8 +6,6 @@
 
 #include "standin/document/HostUndoEvent.h"
 
-#include <map>
-
 namespace VzHost {
 
 namespace {
@@ -15,26 +13,8 @@ namespace {
 // What the record table calls an object: a plug-in object by its type's universal name, a host object by
 // its kind.
 std::string KindText(const HostObject* object) {
-    if (object->kind == ObjectKinds::Parametric)
-        return object->universalName.GetStdString();
-    static const std::map<ObjectKind, std::string> kKindNames = {
-        {ObjectKinds::Line, "line"},
-        {ObjectKinds::Rectangle, "rectangle"},
-        {ObjectKinds::Polygon, "polygon"},
-        {ObjectKinds::Oval, "oval"},
-        {ObjectKinds::Locus, "locus"},
-        {ObjectKinds::Locus2D, "locus"},
-        {ObjectKinds::Text, "text"},
-        {ObjectKinds::Group, "group"},
-        {ObjectKinds::Arc, "arc"},
-        {ObjectKinds::SymbolInstance, "symbol"},
-        {ObjectKinds::Polyline, "polyline"},
-        {ObjectKinds::Extrude, "extrude"},
-        {ObjectKinds::Polygon3D, "3D polygon"},
-        {ObjectKinds::Wall, "wall"},
-    };
-    const auto found = kKindNames.find(object->kind);
-    return found == kKindNames.end() ? "kind " + std::to_string(object->kind) : found->second;
+    return object->kind == ObjectKinds::Parametric ? object->universalName.GetStdString()
+                                                   : HostKindName(object->kind);
 }
 
 // The records the object carries besides a plug-in object's own parameter record, in the order attached,
@@ -165,8 +145,13 @@ nlohmann::json ScenarioPlayer::SetParameters(const nlohmann::json& step) {
     const std::vector<std::string> refused = Refused(object, ShownName(object), values, before);
     if (!RefusalExpected(step) && !refused.empty())
         throw ScenarioError(refused.front());
-    if (RefusalExpected(step) && refused.empty())
-        throw ScenarioError("values: every value was stored, which the step expects refused");
+    if (RefusalExpected(step) && refused.empty()) {
+        std::string stored;
+        for (const auto& [parameter, value] : values.items())
+            stored += (stored.empty() ? "" : ", ") + Quoted(parameter) + " " + Excerpt(value);
+        throw ScenarioError("values: " + Quoted(ShownName(object)) + " stored every value (" + stored +
+                            "), which the step expects refused");
+    }
     for (const std::string& refusal : refused)
         fConsole << "  " << refusal << "\n";
     if (BooleanOr(step, "reset", false))

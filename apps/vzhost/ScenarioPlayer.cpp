@@ -226,6 +226,17 @@ std::string ScenarioPlayer::ShownName(const HostObject* object) const {
     return given ? *given : Standin::Document::Label(object);
 }
 
+std::string ScenarioPlayer::ReadableName(const HostObject* object) const {
+    if (fGivenNames.NameOf(object) || !object->name.IsEmpty())
+        return ShownName(object);
+    if (object->kind != ObjectKinds::Parametric)
+        return "unnamed " + HostKindName(object->kind);
+    const HostObject* format = Standin::Document::FormatOf(Standin::Document::ParametricRecord(object));
+    const TXString& shown = format && !format->format.localizedName.IsEmpty() ? format->format.localizedName
+                                                                              : object->universalName;
+    return "unnamed " + shown.GetStdString();
+}
+
 std::string ScenarioPlayer::DimensionText(double length) {
     return fApp.SDK().MeasureToText(length, EMeasureKind::Dimension).GetStdString();
 }

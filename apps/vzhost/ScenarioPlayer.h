@@ -106,6 +106,9 @@ private:
     // SelectionSteps.cpp
     nlohmann::json SelectSimilar(const nlohmann::json& step);
     nlohmann::json ListSelection(const nlohmann::json& step);
+    // The objects by their readable names (ReadableName), as the report keeps them, and on the line, as
+    // the console shows them.
+    nlohmann::json Names(const std::vector<HostObject*>& objects, std::string& line) const;
     nlohmann::json ListWorkspaces(const nlohmann::json& step);
     // WorkbookSteps.cpp
     nlohmann::json ReadWorkbooks(const nlohmann::json& step);
@@ -277,6 +280,9 @@ private:
     void PrintCreated(const nlohmann::json& created);
     // The name the scenario gave the object, or else its name in the drawing (Document::Label).
     std::string ShownName(const HostObject* object) const;
+    // As ShownName; an object without either name as "unnamed" and what it is: a plug-in object by its
+    // type's name as the host shows it ("unnamed Lining"), a host object by its kind ("unnamed line").
+    std::string ReadableName(const HostObject* object) const;
     // A length or coordinate as the host shows it: a dimension text at the document's unit and precision.
     std::string DimensionText(double length);
     // The name of an object an undo event recorded that is no longer in the drawing: the name `given` holds
@@ -336,6 +342,12 @@ nlohmann::json StoredSystems(const Standin::Document& document, const std::strin
 // The reference numbers of the members the system's settings record lists, in its order.
 std::vector<int32_t> SystemMemberNumbers(const Standin::Document& document, const std::string& discipline,
                                          const nlohmann::json& id);
+
+// The name of the family type of a pipe or duct component whose type has no calculation method, which leaves
+// its velocity, friction and pressure drop at 0 and its flow state unknown (empty for a component of no
+// family type the drawing has); none for a type with a method, or another object (ComponentSteps.cpp).
+std::optional<std::string> TypeWithoutCalculationMethod(const Standin::Document& document,
+                                                        const HostObject* object);
 
 // A pull-down group's items as a list of texts, and such a list as "[a, b, c]" (ToolStateSteps.cpp).
 nlohmann::json ChoicesJson(const Standin::ModeGroup& group);

@@ -61,7 +61,8 @@ Json ScenarioPlayer::MoveObjects(const Json& step) {
         fConsole << "move: nothing is selected\n";
         return {{"by", {offset.x, offset.y, offset.z}}, {"recorded", Json::array()}};
     }
-    Standin::MoveObjects(fApp, objects, offset, "Move");
+    if (const HostObject* outside = Standin::MoveObjects(fApp, objects, offset, "Move"))
+        RefusePastLimits("by", "move", ReadableName(outside));
     fConsole << "move " << objects.size() << " object" << (objects.size() == 1 ? "" : "s") << " by ("
              << Coordinate(offset.x) << ", " << Coordinate(offset.y) << ", " << Coordinate(offset.z) << ")\n";
     const Standin::UndoEvent& event = fApp.Doc().Journal().Events().back();
@@ -93,9 +94,15 @@ Json ScenarioPlayer::Undo(const Json&) {
     // The records, read once the objects are back: a restored object shows its name again.
     const Standin::UndoEvent event = document.Journal().Events().back();
     const std::unordered_map<const HostObject*, std::string> given = GivenNamesOf(event);
+    const HostObject* active = document.ActiveLayer();
     const std::optional<TXString> name = document.UndoLastEvent();
     fConsole << "undo \"" << name->GetStdString() << "\"\n";
-    return {{"undone", name->GetStdString()}, {"recorded", RecordedObjects(event, "recorded", given)}};
+    Json report = {{"undone", name->GetStdString()}, {"recorded", RecordedObjects(event, "recorded", given)}};
+    if (document.ActiveLayer() != active) {
+        fConsole << "  active layer " << ShownName(document.ActiveLayer()) << " again\n";
+        report["activeLayer"] = ShownName(document.ActiveLayer());
+    }
+    return report;
 }
 
 } // namespace VzHost

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <iomanip>
 #include <sstream>
 #include <unordered_map>
@@ -38,11 +39,25 @@ void CollectObjects(const HostObject* container, const std::function<bool(const 
 
 } // namespace
 
+double CoordinateOf(const nlohmann::json& value, const std::string& field) {
+    const double coordinate = NumberOf(value, field);
+    if (!(std::abs(coordinate) <= kMaxLegalWorldCoord))
+        throw ScenarioError("field " + Quoted(field) + ": " + Excerpt(value) + " lies past " +
+                            kDrawingLimits);
+    return coordinate;
+}
+
+void RefusePastLimits(const std::string& field, const std::string& edit, const std::string& object) {
+    throw ScenarioError("field " + Quoted(field) + ": the host refused the " + edit + ", which would put " +
+                        Quoted(object) + " past " + kDrawingLimits + "; nothing moved");
+}
+
 WorldPt3 PointOf(const nlohmann::json& point, const std::string& field) {
     const auto coordinate = [](const nlohmann::json& value) { return value.is_number(); };
     if (!point.is_array() || point.size() < 2 || point.size() > 3 || !std::ranges::all_of(point, coordinate))
         Refuse(field, "a point [x, y] or [x, y, z]", point);
-    return {point[0].get<double>(), point[1].get<double>(), point.size() == 3 ? point[2].get<double>() : 0.0};
+    const auto at = [&](size_t k) { return CoordinateOf(point[k], field + "[" + std::to_string(k) + "]"); };
+    return {at(0), at(1), point.size() == 3 ? at(2) : 0.0};
 }
 
 std::vector<WorldPt3> PointsOf(const nlohmann::json& points, const std::string& field) {
@@ -64,6 +79,27 @@ Standin::FieldDefinition FieldFromStep(const nlohmann::json& field, const std::s
             Texts(field, "choices", prefix),
             Texts(field, "localizedChoices", prefix),
             TXString(Has(field, "label") ? TextOf(field["label"], prefixed("label")) : std::string())};
+}
+
+std::string HostKindName(ObjectKind kind) {
+    static const std::unordered_map<ObjectKind, std::string> kKindNames = {
+        {ObjectKinds::Line, "line"},
+        {ObjectKinds::Rectangle, "rectangle"},
+        {ObjectKinds::Polygon, "polygon"},
+        {ObjectKinds::Oval, "oval"},
+        {ObjectKinds::Locus, "locus"},
+        {ObjectKinds::Locus2D, "locus"},
+        {ObjectKinds::Text, "text"},
+        {ObjectKinds::Group, "group"},
+        {ObjectKinds::Arc, "arc"},
+        {ObjectKinds::SymbolInstance, "symbol"},
+        {ObjectKinds::Polyline, "polyline"},
+        {ObjectKinds::Extrude, "extrude"},
+        {ObjectKinds::Polygon3D, "3D polygon"},
+        {ObjectKinds::Wall, "wall"},
+    };
+    const auto found = kKindNames.find(kind);
+    return found == kKindNames.end() ? "kind " + std::to_string(kind) : found->second;
 }
 
 TXString ValueText(const nlohmann::json& value, const std::string& field) {

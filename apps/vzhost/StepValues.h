@@ -14,7 +14,17 @@
 
 namespace VzHost {
 
-// [x, y] or [x, y, z].
+// The limits of the drawing, as a message names them.
+inline constexpr const char* kDrawingLimits =
+    "the drawing's limits (every coordinate from -1e100 to 1e100 mm)";
+// A coordinate given by the scenario (of a point, an offset, an origin): a number inside the drawing's
+// limits (kMaxLegalWorldCoord); ScenarioError naming the field otherwise.
+double CoordinateOf(const nlohmann::json& value, const std::string& field);
+// Throws ScenarioError naming the field: the edit (of the step's "move", "drag" ...) would put the object
+// past the drawing's limits, so the host refused it and nothing moved.
+[[noreturn]] void RefusePastLimits(const std::string& field, const std::string& edit,
+                                   const std::string& object);
+// [x, y] or [x, y, z], each coordinate as CoordinateOf reads it.
 WorldPt3 PointOf(const nlohmann::json& point, const std::string& field);
 // An array of such points.
 std::vector<WorldPt3> PointsOf(const nlohmann::json& points, const std::string& field);
@@ -57,6 +67,10 @@ std::vector<HostObject*> TopObjectsMade(const Standin::Document& document,
 // object's connectors); the members of an object taken are not looked at.
 std::vector<HostObject*> DrawnObjects(const Standin::Document& document,
                                       const std::function<bool(const HostObject*)>& wanted);
+
+// A host object kind as a user reads it: "line", "rectangle", "symbol", "wall" ...; "kind N" for a kind
+// without such a name.
+std::string HostKindName(ObjectKind kind);
 
 // A text as it is, a number in its JSON form, a boolean as "TRUE" or "FALSE" (the host's texts).
 TXString ValueText(const nlohmann::json& value, const std::string& field);

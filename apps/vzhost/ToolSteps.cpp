@@ -140,11 +140,28 @@ std::optional<std::string> HotSpotTip(const Standin::ToolSession& session) {
 constexpr const char* kInPlaceholderMaterial =
     ", drawn in the placeholder material \"---\" (set-defaults gives the tool its material)";
 
+// A new drawing's family types have no calculation method until the user chooses one for them: a component
+// of such a type shows no velocity, friction or pressure drop, and its flow state is "Unknown". A component
+// in the placeholder material has no results for want of sizes already, which its line says.
+std::string WithoutMethodText(const std::string& type) {
+    return (type.empty() ? ", of no family type" : ", of the family type " + Quoted(type)) +
+           " without a calculation method (set-family-type gives it one)";
+}
+
 bool DrawnInPlaceholderMaterial(const std::vector<HostObject*>& made) {
     return std::ranges::any_of(made, [](const HostObject* object) {
         return object->kind == ObjectKinds::Parametric &&
                Parameter(object, "Material") == PipeData::kPlaceholderName;
     });
+}
+
+// The first family type without a calculation method among the components made, as the run line names it.
+std::optional<std::string> TypeWithoutMethod(const Standin::Document& document,
+                                             const std::vector<HostObject*>& made) {
+    for (const HostObject* object : made)
+        if (auto type = TypeWithoutCalculationMethod(document, object))
+            return type;
+    return std::nullopt;
 }
 
 } // namespace
@@ -232,10 +249,14 @@ Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number
                             " (an answer in its \"answers\" answers it): " + error.what());
     }
     const size_t dialogs = fApp.Dialogs().Shown().size() - dialogsBefore;
-    const bool placeholderMaterial = DrawnInPlaceholderMaterial(TopObjectsMade(fApp.Doc(), made));
+    const std::vector<HostObject*> madeObjects = TopObjectsMade(fApp.Doc(), made);
+    const bool placeholderMaterial = DrawnInPlaceholderMaterial(madeObjects);
+    const std::optional<std::string> withoutMethod =
+        placeholderMaterial ? std::nullopt : TypeWithoutMethod(fApp.Doc(), madeObjects);
     fConsole << "tool " << tool << " run " << number << ": " << points.size() << " points, " << ended << ", "
              << created.size() << " objects created, " << dialogs << " questions asked"
-             << (placeholderMaterial ? kInPlaceholderMaterial : "") << "\n";
+             << (placeholderMaterial ? kInPlaceholderMaterial : "")
+             << (withoutMethod ? WithoutMethodText(*withoutMethod) : "") << "\n";
     if (startTip)
         fConsole << "  started on the hot spot \"" << *startTip << "\"\n";
     if (endTip)
@@ -250,6 +271,8 @@ Json ScenarioPlayer::Run(const Json& run, const std::string& tool, size_t number
         report["stoppedBy"] = *stoppedBy;
     if (placeholderMaterial)
         report["placeholderMaterial"] = true;
+    if (withoutMethod)
+        report["noCalculationMethod"] = *withoutMethod;
     if (startTip)
         report["hotSpot"] = *startTip;
     if (endTip)

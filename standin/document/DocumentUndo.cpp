@@ -58,6 +58,8 @@ std::unordered_set<const HostObject*> NamedBy(const UndoEvent& event) {
     }
     for (const auto& [object, selected] : event.selections)
         named.insert(object);
+    if (event.document)
+        named.insert(event.document->activeLayer);
     named.erase(nullptr);
     return named;
 }
@@ -138,12 +140,14 @@ bool RecordedSomething(const UndoEvent& event) {
 }
 
 void Document::OpenUndoEvent() {
-    fJournal.fOpen.emplace_back().document = DocumentState{fClasses, fNextReferenceNumber, fUserOrigin};
+    fJournal.fOpen.emplace_back().document =
+        DocumentState{fClasses, fNextReferenceNumber, fUserOrigin, fActiveLayer};
 }
 
 bool Document::StateChangedSince(const DocumentState& state) const {
     return state.classes.Entries() != fClasses.Entries() ||
-           state.nextReferenceNumber != fNextReferenceNumber || state.userOrigin != fUserOrigin;
+           state.nextReferenceNumber != fNextReferenceNumber || state.userOrigin != fUserOrigin ||
+           state.activeLayer != fActiveLayer;
 }
 
 void Document::NoteMadeInEvent(HostObject* node) {
@@ -434,6 +438,9 @@ void Document::UndoAndRemove() {
         fClasses = event.document->classes;
         TakeBackNumbers(event.document->nextReferenceNumber);
         fUserOrigin = event.document->userOrigin;
+        // A layer the event deleted is back in the drawing by now.
+        if (Contains(event.document->activeLayer))
+            fActiveLayer = event.document->activeLayer;
     }
     if (event.ifcMappings)
         fIFCMappings = *event.ifcMappings;

@@ -33,12 +33,12 @@
 // nothing.
 //
 // Undo gives back the document as it was when the event opened beyond its objects too: its classes, its
-// reference-number counter and its user origin, kept when the event opens (and dropped when it ends with them
-// unchanged), the counter staying above the numbers that objects made since outside the event still hold;
-// and the definitions (record formats, symbol definitions and folders) and worksheets made during the event
-// go as its recorded creations do; the IFC data mappings go back to what they were before the event first
-// changed them. The program variables stay: they are the host's preferences, which a module may set once a
-// session (a type's extended properties as it is first made), so no undo takes them back.
+// reference-number counter, its user origin and its active layer, kept when the event opens (and dropped when
+// it ends with them unchanged), the counter staying above the numbers that objects made since outside the
+// event still hold; and the definitions (record formats, symbol definitions and folders) and worksheets made
+// during the event go as its recorded creations do; the IFC data mappings go back to what they were before
+// the event first changed them. The program variables stay: they are the host's preferences, which a module
+// may set once a session (a type's extended properties as it is first made), so no undo takes them back.
 
 #include "standin/document/ClassList.h"
 #include "standin/document/CompactState.h"
@@ -107,6 +107,7 @@ struct DocumentState {
     ClassList classes;
     int32_t nextReferenceNumber = 1;
     WorldPt userOrigin;
+    HostObject* activeLayer = nullptr;
 };
 
 struct UndoEvent {

@@ -18,6 +18,7 @@ bool ObjectDrag::Run(HostObject* object, const WorldPt3& from, const std::vector
     fDragPoints.clear();
     fHighlights = {};
     fTracked.clear();
+    fPastLimits = nullptr;
     fDragged = document.Selected();
     ScreenInteraction& screen = fApp.Screen();
     screen.Begin();
@@ -63,7 +64,7 @@ void ObjectDrag::Drop(HostObject* object, const WorldPt3& offset) {
         if (selected != object)
             moving.push_back(selected);
     fDropping = true;
-    MoveObjects(fApp, moving, offset, "Drag");
+    fPastLimits = MoveObjects(fApp, moving, offset, "Drag");
     fDropping = false;
 }
 

@@ -5,7 +5,7 @@
 // the drag's start and current points and draws its feedback lines into the drag. On the drop, when the
 // cursor left the start point, the host moves the selection by the drag's offset in an undo event of its
 // own, named "Drag", as SelectionEdits.h moves objects: the dragged object first, then the other selected
-// objects in drawing order.
+// objects in drawing order; a drop that would put one past the drawing's limits moves nothing.
 // While the drag runs the object under the cursor is the topmost one other than the dragged objects (the
 // dragged object and the selection); the points the module hands as the drag point (while the cursor
 // moves and while the drop moves the objects), the tool highlighting it asks for and the objects the host
@@ -72,6 +72,9 @@ public:
     const std::vector<ScreenFeedbackItem>& ScreenFeedback() const { return fScreenFeedback; }
     // The drag messages the sink got in the last drag.
     size_t Messages() const { return fMessages; }
+    // The object the last drop would have put past the drawing's limits (SelectionEdits.h), whereupon
+    // nothing moved; null when the drop moved the selection, or there was none.
+    const HostObject* PastLimits() const { return fPastLimits; }
 
 private:
     void Drop(HostObject* object, const WorldPt3& offset);
@@ -87,6 +90,7 @@ private:
     std::vector<HostObject*> fDragged;
     std::vector<WorldPt3> fDragPoints;
     bool fDropping = false;
+    const HostObject* fPastLimits = nullptr;
     Highlighting fHighlights;
 };
 

@@ -9,9 +9,48 @@
 
 namespace Standin {
 
-void MoveObjects(Application& app, const std::vector<HostObject*>& objects, const WorldPt3& offset,
-                 const TXString& eventName) {
+namespace {
+
+bool InsideLimits(const WorldPt3& point) {
+    // Written so that a coordinate that is no number lies outside too.
+    return std::abs(point.x) <= kMaxLegalWorldCoord && std::abs(point.y) <= kMaxLegalWorldCoord &&
+           std::abs(point.z) <= kMaxLegalWorldCoord;
+}
+
+bool StaysInside(const Document& document, const HostObject* object, const TransformMatrix& edit) {
+    if (!InsideLimits(Apply(edit, object->matrix.offset)))
+        return false;
+    if (const WorldRect plan = document.Bounds(object); !plan.IsEmpty())
+        for (const WorldPt3& corner :
+             {WorldPt3{plan.left, plan.bottom, 0}, WorldPt3{plan.right, plan.bottom, 0},
+              WorldPt3{plan.left, plan.top, 0}, WorldPt3{plan.right, plan.top, 0}})
+            if (!InsideLimits(Apply(edit, corner)))
+                return false;
+    // The edits turn and mirror in plan only: the heights move by the edit's own height.
+    if (const WorldCube space = document.Cube(object); !space.IsEmpty())
+        for (const double z : {space.lower.z, space.upper.z})
+            if (!InsideLimits({0, 0, z + edit.offset.z}))
+                return false;
+    return true;
+}
+
+} // namespace
+
+const HostObject* PastLimits(const Document& document, const std::vector<HostObject*>& objects,
+                             const TransformMatrix& edit) {
+    for (const HostObject* object : objects)
+        if (document.Contains(object) && !StaysInside(document, object, edit))
+            return object;
+    return nullptr;
+}
+
+const HostObject* MoveObjects(Application& app, const std::vector<HostObject*>& objects,
+                              const WorldPt3& offset, const TXString& eventName) {
     Document& document = app.Doc();
+    TransformMatrix shift;
+    shift.offset = offset;
+    if (const HostObject* outside = PastLimits(document, objects, shift))
+        return outside;
     document.OpenUndoEvent();
     document.NameUndoEvent(eventName);
     app.ObjectUpdates().SendNotification(VazavaZerev::Extension::kNotification_MoveStarted, 0);
@@ -28,6 +67,7 @@ void MoveObjects(Application& app, const std::vector<HostObject*>& objects, cons
             document.RecordUndo(UndoRecordKind::AfterSwap, moved);
     app.ObjectUpdates().SendNotification(VazavaZerev::Extension::kNotification_MoveEnded, 0);
     document.EndUndoEvent();
+    return nullptr;
 }
 
 namespace {
@@ -60,9 +100,11 @@ TransformMatrix MirrorAcross(const WorldPt& a, const WorldPt& b) {
 }
 
 // Each object recorded, transformed (states 1 and 2), reset when its type asks for it and recorded again.
-void TransformEach(Application& app, const std::vector<HostObject*>& objects, const TransformMatrix& edit,
-                   const TXString& eventName) {
+const HostObject* TransformEach(Application& app, const std::vector<HostObject*>& objects,
+                                const TransformMatrix& edit, const TXString& eventName) {
     Document& document = app.Doc();
+    if (const HostObject* outside = PastLimits(document, objects, edit))
+        return outside;
     document.OpenUndoEvent();
     document.NameUndoEvent(eventName);
     app.ObjectUpdates().SendNotification(VazavaZerev::Extension::kNotification_MoveStarted, 0);
@@ -78,18 +120,19 @@ void TransformEach(Application& app, const std::vector<HostObject*>& objects, co
     }
     app.ObjectUpdates().SendNotification(VazavaZerev::Extension::kNotification_MoveEnded, 0);
     document.EndUndoEvent();
+    return nullptr;
 }
 
 } // namespace
 
-void RotateObjects(Application& app, const std::vector<HostObject*>& objects, double degrees,
-                   const WorldPt& centre, const TXString& eventName) {
-    TransformEach(app, objects, TurnAbout(degrees, centre), eventName);
+const HostObject* RotateObjects(Application& app, const std::vector<HostObject*>& objects, double degrees,
+                                const WorldPt& centre, const TXString& eventName) {
+    return TransformEach(app, objects, TurnAbout(degrees, centre), eventName);
 }
 
-void MirrorObjects(Application& app, const std::vector<HostObject*>& objects, const WorldPt& axisStart,
-                   const WorldPt& axisEnd, const TXString& eventName) {
-    TransformEach(app, objects, MirrorAcross(axisStart, axisEnd), eventName);
+const HostObject* MirrorObjects(Application& app, const std::vector<HostObject*>& objects,
+                                const WorldPt& axisStart, const WorldPt& axisEnd, const TXString& eventName) {
+    return TransformEach(app, objects, MirrorAcross(axisStart, axisEnd), eventName);
 }
 
 void DeleteObjects(Application& app, const std::vector<HostObject*>& objects, const TXString& eventName) {

@@ -19,6 +19,9 @@
 // The move, the turn and the mirror are framed alike by the notifications that a move started and ended
 // (ObjUpdateSupport.h), inside the event, before the first object is recorded and after the last one.
 // An object no longer in the drawing when its turn comes (one that a receiver deleted) is passed over.
+// A move, turn or mirror that would put some point of an object past the drawing's limits (a coordinate
+// beyond kMaxLegalWorldCoord: PastLimits) is refused, as a host refuses it: nothing is sent, recorded or
+// changed, and the edit answers that object; it answers null when it was made.
 
 #include "host/HostTypes.h"
 #include "standin/document/HostObject.h"
@@ -28,13 +31,19 @@
 namespace Standin {
 
 class Application;
+class Document;
 
-void MoveObjects(Application& app, const std::vector<HostObject*>& objects, const WorldPt3& offset,
-                 const TXString& eventName);
-void RotateObjects(Application& app, const std::vector<HostObject*>& objects, double degrees,
-                   const WorldPt& centre, const TXString& eventName);
-void MirrorObjects(Application& app, const std::vector<HostObject*>& objects, const WorldPt& axisStart,
-                   const WorldPt& axisEnd, const TXString& eventName);
+const HostObject* MoveObjects(Application& app, const std::vector<HostObject*>& objects,
+                              const WorldPt3& offset, const TXString& eventName);
+const HostObject* RotateObjects(Application& app, const std::vector<HostObject*>& objects, double degrees,
+                                const WorldPt& centre, const TXString& eventName);
+const HostObject* MirrorObjects(Application& app, const std::vector<HostObject*>& objects,
+                                const WorldPt& axisStart, const WorldPt& axisEnd, const TXString& eventName);
+// The first of the objects (in the drawing) that the edit would put past the drawing's limits: a corner of
+// its plan bounds, the bottom or top of its box in space, or its insertion point, placed by the edit, with a
+// coordinate beyond kMaxLegalWorldCoord; null when every one stays inside.
+const HostObject* PastLimits(const Document& document, const std::vector<HostObject*>& objects,
+                             const TransformMatrix& edit);
 void DeleteObjects(Application& app, const std::vector<HostObject*>& objects, const TXString& eventName);
 
 } // namespace Standin

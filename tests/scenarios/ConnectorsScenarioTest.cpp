@@ -1,5 +1,6 @@
 // The connectors scenario prints what its page shows: four connectors placed with their tools, the duct
-// connector sized in the Object-Info pane and linked to the duct run through "__OnID", whose flow it takes.
+// connector sized in the Object-Info pane and linked to the duct run through "__OnID", whose flow it takes;
+// the runs' lines name their family types, which have no calculation method yet.
 
 #include "VzhostRun.h"
 
@@ -31,6 +32,9 @@ TEST_F(ConnectorsScenario, PrintsWhatTheReadmeShows) {
         "docs/scenarios/connectors.md", "`scenarios/connectors.json` places the four kinds of connector");
     ASSERT_EQ(block.size(), 20u);
     for (const std::string& line : block)
+        EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
+    for (const std::string& line :
+         DocBlock("docs/scenarios/connectors.md", "The duct's defaults name their family type"))
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
     EXPECT_THAT(report["missingStrings"], ::testing::IsEmpty());
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());

@@ -1,6 +1,6 @@
 // A scenario's layer settings: set-layer renames a layer as a user does in the organisation dialog, the layer
 // keeping its objects and scale, and refuses a name that another layer or object has, or none; it makes a
-// layer a sheet layer, which the drawing keeps.
+// layer a sheet layer, which the drawing keeps; an undo of the settings gives back the layer active before.
 
 #include "VzhostRun.h"
 
@@ -119,3 +119,20 @@ TEST_F(LayerSteps, ALayerAToolStepMakesIsUndoneWithIt) {
 }
 
 } // namespace
+
+// The layer settings that make a layer active are one undo event: undoing it gives back the layer active
+// before, whether the step made the layer or found it.
+TEST_F(LayerSteps, AnUndoOfALayerMadeActiveGivesBackTheLayerActiveBefore) {
+    for (const char* layer : {"Ground", "Roof"}) {
+        SCOPED_TRACE(layer);
+        ASSERT_EQ(PlaySteps(std::string(kLayerStepsDrawing) + R"(, {"step": "set-layer", "layer": ")" +
+                            layer + R"(", "active": true}, {"step": "undo"})"),
+                  0)
+            << console;
+        EXPECT_THAT(console, HasSubstr("undo \"Layer Settings\"\n  recorded (1): " + std::string(layer) +
+                                       "\n  active layer Design Layer-1 again\n"));
+        EXPECT_EQ(Read(out / "run" / "drawing.json")["activeLayer"], "Design Layer-1");
+        EXPECT_EQ(StepsNamed(Read(out / "run" / "report.json"), "undo").back()["activeLayer"],
+                  "Design Layer-1");
+    }
+}

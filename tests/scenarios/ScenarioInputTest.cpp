@@ -240,6 +240,58 @@ TEST_F(ScenarioInput, EndsWithItsExitStatusAndAMessageAUserCanActOnAndChangesNoS
               {"step": "set-parameters", "object": "C-1", "values": {"Radius": "-5"}}]})",
          "run " + scenario + run, 1,
          "step 2 (set-parameters): values: \"Radius\" of object \"C-1\" refused \"-5\" and keeps"},
+        {"a drag to 1e308",
+         R"({"steps": [{"step": "create-object", "kind": 2, "name": "Line-1", "points": [[0, 0], [4000, 0]]},
+                       {"step": "drag", "object": "Line-1", "from": [2000, 0], "to": [1e308, 0]}]})",
+         "run " + scenario + run, 1,
+         "step 2 (drag): field \"to[0]\": 1e+308 lies past the drawing's limits (every coordinate from "
+         "-1e100 to 1e100 mm)"},
+        {"a tool's click past the drawing's limits",
+         R"({"steps": [{"step": "tool", "tool": "qf_DuctComponent Tool",
+                        "runs": [{"points": [[0, 0], [0, -2e100]]}]}]})",
+         "run " + scenario + run, 1,
+         "step 1 (tool): runs[0]: field \"points[1][1]\": -2e+100 lies past the drawing's limits"},
+        {"a user origin past the drawing's limits", R"({"steps": [{"step": "set-user-origin", "x": 1e101}]})",
+         "run " + scenario + run, 1,
+         "step 1 (set-user-origin): field \"x\": 1e+101 lies past the drawing's limits"},
+        {"a move that would put an object past the drawing's limits",
+         R"({"steps": [{"step": "create-object", "kind": 2, "name": "Line-1", "points": [[0, 0], [4000, 0]]},
+                       {"step": "move", "objects": ["Line-1"], "by": [1e100, 0]},
+                       {"step": "move", "objects": ["Line-1"], "by": [1e100, 0]}]})",
+         "run " + scenario + run, 1,
+         "step 3 (move): field \"by\": the host refused the move, which would put \"Line-1\" past the "
+         "drawing's limits (every coordinate from -1e100 to 1e100 mm); nothing moved"},
+        {"a drop that would put an object past the drawing's limits",
+         R"({"steps": [{"step": "create-object", "kind": 2, "name": "Line-1", "points": [[0, 0], [4000, 0]]},
+                       {"step": "drag", "object": "Line-1", "from": [-1e100, 0], "to": [1e100, 0]}]})",
+         "run " + scenario + run, 1,
+         "step 2 (drag): field \"to\": the host refused the drop, which would put \"Line-1\" past the "
+         "drawing's limits"},
+        {"a turn that would put an object past the drawing's limits",
+         R"({"steps": [{"step": "create-object", "kind": 2, "name": "Line-1", "points": [[-1e100, 0], [0, 0]]},
+                       {"step": "rotate", "objects": ["Line-1"], "angle": 180, "centre": [1e100, 0]}]})",
+         "run " + scenario + run, 1,
+         "step 2 (rotate): field \"centre\": the host refused the turn, which would put \"Line-1\" past the "
+         "drawing's limits"},
+        {"a value taken that the change expects refused",
+         R"({"steps": [
+              {"step": "define-parametric-type", "universalName": "QV_Probe",
+               "parameters": [{"name": "Length", "style": 7, "default": "100"}]},
+              {"step": "create-object", "universalName": "QV_Probe", "name": "Probe-1"},
+              {"step": "object-info", "object": "Probe-1",
+               "changes": [{"parameter": "Length", "text": "250", "expect": "refused"}]}]})",
+         "run " + scenario + run, 1,
+         "step 3 (object-info): changes[0]: the row \"Length\" (id 1) took \"250\", which the change expects "
+         "refused"},
+        {"a script's value stored that the step expects refused",
+         R"({"steps": [
+              {"step": "define-parametric-type", "universalName": "QV_Probe",
+               "parameters": [{"name": "Length", "style": 7, "default": "100"}]},
+              {"step": "create-object", "universalName": "QV_Probe", "name": "Probe-1"},
+              {"step": "set-parameters", "object": "Probe-1", "values": {"Length": 250}, "expect": "refused"}]})",
+         "run " + scenario + run, 1,
+         "step 3 (set-parameters): values: \"Probe-1\" stored every value (\"Length\" 250), which the step "
+         "expects refused"},
     };
     const auto before = Files(stored);
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 // The select-similar scenario prints what its page shows: the module's command by item and the host's own
-// select similar, each leaving one undo event; with nothing selected the host's selects nothing.
+// select similar, each leaving one undo event, the objects listed by the names the scenario gave them (an
+// unnamed one by its kind); with nothing selected the host's selects nothing.
 
 #include "VzhostRun.h"
 
@@ -20,6 +21,10 @@ TEST_F(SelectSimilarScenario, PrintsWhatTheReadmeShows) {
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
 
+    for (const std::string& line :
+         DocBlock("docs/scenarios/select-similar.md", "The host's own select similar and `list-selection`"))
+        EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
+
     const json report = Read(out / "run" / "report.json");
     std::vector<json> selections;
     for (const json& step : report["steps"])
@@ -27,13 +32,16 @@ TEST_F(SelectSimilarScenario, PrintsWhatTheReadmeShows) {
             selections.push_back(step["selected"]);
     EXPECT_THAT(selections, ElementsAre(json{"Supply-1", "Supply-2"}, json{"Supply-3", "Supply-4"},
                                         json{"Line-1", "Line-2"}, json{"Line-1", "Line-2", "Line-3"},
-                                        json{"Line-1", "Line-2", "Line-3"}, json{"Supply-3", "Supply-4"}));
+                                        json{"Line-1", "Line-2", "Line-3"}, json{"Supply-3", "Supply-4"},
+                                        json{"Line-1", "Line-2", "unnamed line", "Line-3"}, json{"Supply-5"}))
+        << "the names the scenario gave, not the identifiers the module names its objects by";
     std::vector<std::string> events;
     for (const json& event : report["undoEvents"])
         if (event["name"] == "QV_SelectSimilar" || event["name"] == "Select Similar")
             events.push_back(event["name"]);
-    EXPECT_THAT(events, ElementsAre("QV_SelectSimilar", "QV_SelectSimilar", "QV_SelectSimilar",
-                                    "QV_SelectSimilar", "Select Similar", "Select Similar"));
+    EXPECT_THAT(events,
+                ElementsAre("QV_SelectSimilar", "QV_SelectSimilar", "QV_SelectSimilar", "QV_SelectSimilar",
+                            "Select Similar", "Select Similar", "Select Similar"));
     ExpectPageShowsEveryAlert("docs/scenarios/select-similar.md");
 }
 

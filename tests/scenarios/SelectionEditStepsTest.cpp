@@ -134,8 +134,9 @@ TEST_F(LabelledRunEditSteps, ARunAndItsLabelNamedTogetherArePlacedOnceByTheComma
         EXPECT_EQ(labels[0]["at"], c.labelAt);
         EXPECT_EQ(labels[0]["leader"], "300 mm");
         EXPECT_EQ(StepsNamed(report, "list-selection").back()["selected"],
-                  nlohmann::json::array({"Duct-1", "Duct-1LABEL"}))
-            << "the step leaves them selected, as the user's command does";
+                  nlohmann::json::array({"Duct-1", "Duct-1 label"}))
+            << "the step leaves them selected, as the user's command does, listed by the names the scenario "
+               "gave";
     }
 }
 

@@ -224,8 +224,39 @@ TEST_F(ToolSteps, AFirstDuctInANewDrawingNamesThePlaceholderMaterialItIsDrawnIn)
                         duct),
               0)
         << console;
-    EXPECT_THAT(console, HasSubstr("run 1: 2 points, completed, 1 objects created, 0 questions asked\n"));
+    EXPECT_THAT(console, HasSubstr("run 1: 2 points, completed, 1 objects created, 0 questions asked, of the "
+                                   "family type \"Supply Air\" without a calculation method"));
     EXPECT_FALSE(Read(out / "run" / "report.json")["steps"][1]["runs"][0].contains("placeholderMaterial"));
+}
+
+// A newcomer's own duct: the first step of a new drawing gives the defaults a family type, which the drawing
+// makes as the pane shows them. The new type has no calculation method, so the duct shows 0 m/s and the state
+// "Unknown", and its run line says why; once the type has a method, the next run's line no longer does.
+TEST_F(ToolSteps, ANewDrawingsFirstDefaultsTakeAFamilyTypeWhoseMissingMethodTheRunLineNames) {
+    const std::string duct = R"({"step": "tool", "tool": "qf_DuctComponent Tool",
+                                 "runs": [{"points": [[0, 0, 2800], [6000, 0, 2800]]}]})";
+    ASSERT_EQ(PlaySteps(R"({"step": "set-defaults", "discipline": "duct", "familyType": "Supply Air",
+                            "values": {"Material": "Galvanised rectangular duct", "Shape": "1", "Width": "300",
+                                       "Height": "200"}, "flow": [900, "m3/h"]}, )" +
+                        duct + R"(, {"step": "component-table"},
+                          {"step": "set-family-type", "discipline": "duct", "familyType": "Supply Air",
+                           "calculationMethod": "Altshul-Tsal equation"}, )" +
+                        duct),
+              0)
+        << console;
+    EXPECT_THAT(console,
+                HasSubstr("tool qf_DuctComponent Tool run 1: 2 points, completed, 1 objects created, 0 "
+                          "questions asked, of the family type \"Supply Air\" without a calculation "
+                          "method (set-family-type gives it one)\n"));
+    EXPECT_THAT(console, HasSubstr("0.0000   0 Pa          0  Unknown\n"))
+        << "no friction, pressure drop or state";
+    EXPECT_THAT(console,
+                HasSubstr("tool qf_DuctComponent Tool run 1: 2 points, completed, 1 objects created, 0 "
+                          "questions asked\n"));
+    const nlohmann::json steps = Read(out / "run" / "report.json")["steps"];
+    EXPECT_EQ(steps[0]["values"]["FamilyType"], "0");
+    EXPECT_EQ(steps[1]["runs"][0]["noCalculationMethod"], "Supply Air");
+    EXPECT_FALSE(steps[4]["runs"][0].contains("noCalculationMethod"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Every shipped scenario played step by step in the stand-in host, as vzhost plays it: after each step that
-// ends undo events, undoing them all, the last first, must give back the drawing saved before the step, and
-// the step played again on the undone drawing (with the answers, identifiers, clock and saved settings it
+// ends undo events, undoing them all, the last first, must give back the drawing saved before the step and
+// its active layer (unless the step chose its layer before its command, ChoosesLayerFirst), and the step
+// played again on the undone drawing (with the answers, identifiers, clock and saved settings it
 // had) must make the drawing it made the first time. A step that stands for a user action and changes the
 // drawing must end an undo event: menu commands, tools and dialogs record their changes in one, and reads
 // change nothing.
@@ -161,6 +162,13 @@ bool StandsForUserAction(const json& step) {
     return std::ranges::any_of(kUserActions, [&name](const char* action) { return name == action; });
 }
 
+// Whether the step chooses the layer it works on before its command (a tool's or a drawn object's "layer"):
+// a choice of the user's, made outside the command's undo event, which no undo takes back. Any other change
+// of the active layer is the command's, which its undo takes back (set-layer's "active").
+bool ChoosesLayerFirst(const json& step) {
+    return step.contains("layer") && step.value("step", "") != "set-layer";
+}
+
 constexpr int64_t kClock = 1767225600; // the scenarios' dates stay the same between a step's two plays
 
 // A scenario as the test plays it: into the folder named (below the test's own, the scenario's name by
@@ -276,6 +284,8 @@ private:
         const json before = fLast ? std::move(*fLast) : UndoCompared(document);
         fLast.reset();
         const size_t events = document.Journal().Events().size();
+        const HostObject* activeBefore = document.ActiveLayer();
+        const std::string activeName = activeBefore->name.GetStdString();
         const uint64_t draws = document.IdentifierDraws();
         const std::optional<int64_t> clock = app.SDK().Clock().Next();
         const VzHost::ScenarioPlayer player = *fHost->player;
@@ -303,6 +313,13 @@ private:
             document.UndoLastEvent();
         if (const json undone = UndoCompared(document); undone != before)
             found.push_back({fScenario, number, "undo", Differences(before, undone), Places(before, undone)});
+        if (document.ActiveLayer() != activeBefore && !ChoosesLayerFirst(step))
+            found.push_back({fScenario,
+                             number,
+                             "undo",
+                             "\n    the active layer is " + document.ActiveLayer()->name.GetStdString() +
+                                 ", not " + activeName,
+                             {"/activeLayer"}});
 
         *fHost->player = player;
         app.SetQuestionAnswers(questions);
