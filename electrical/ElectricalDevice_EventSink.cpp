@@ -11,6 +11,8 @@
 #include "host/ISDK.h"
 #include "host/VWObject.h"
 
+#include <optional>
+
 namespace MEP::Electrical {
 
 namespace {
@@ -45,15 +47,28 @@ constexpr Zeruzid::sExtendedProperty kProperties[] = {
     BooleanProperty(53, true),  ByteProperty(81, 2),
 };
 
-enum class Loads { Skip, ComputeFirst };
+enum class Loads { Skip, Recount };
 
-// Building the wrapper is meaningful of itself: it numbers a new panel, before the loads are computed (in a
-// step that regenerates many panels, once when the step ends).
+// Building the wrapper is meaningful of itself: it numbers a new panel. A reload of the connectors (a new
+// symbol) takes the loads of the connectors it replaces off the panels counting them and puts on those of
+// the connectors it brings, as they stand on their circuits. A power panel then sums its own circuits anew
+// and passes what changed to the panels feeding it (in a step that regenerates many panels, each once when
+// the step ends).
 template <class Wrapper> EventResult Regenerate(MCObjectHandle object, Loads loads = Loads::Skip) {
     Wrapper wrapper(object);
-    if (loads == Loads::ComputeFirst)
-        PanelLoadsBatch::CalculatePanels();
-    return wrapper.RecalculateObject();
+    std::optional<VWPanelObj::LoadsChange> reloaded;
+    if (wrapper.GetParamIndex("__ReloadConnectors") >= 0 && wrapper.GetParamBool("__ReloadConnectors")) {
+        reloaded.emplace();
+        reloaded->TakeObject(object);
+    }
+    const EventResult result = wrapper.RecalculateObject();
+    if (reloaded) {
+        reloaded->PutObject(object);
+        PanelLoadsBatch::Change(*reloaded);
+    }
+    if (loads == Loads::Recount)
+        PanelLoadsBatch::Recount(VWParametricObj(object).GetParamLong("PanelID"));
+    return result;
 }
 
 // The first member of the symbol definition of the style the object follows; nullptr when it follows none
@@ -108,9 +123,9 @@ EventResult ElectricalDevice_EventSink::Recalculate() {
     case kOtherElectricalDevice:
         return Regenerate<VWOtherObj>(object);
     case kBranchPanel:
-        return Regenerate<VWBranchPanelObj>(object, Loads::ComputeFirst);
+        return Regenerate<VWBranchPanelObj>(object, Loads::Recount);
     case kSwitchBoard:
-        return Regenerate<VWSwitchBoardObj>(object, Loads::ComputeFirst);
+        return Regenerate<VWSwitchBoardObj>(object, Loads::Recount);
     case kDataPanel:
         return Regenerate<VWDataPanelObj>(object);
     case kJunctionBox:

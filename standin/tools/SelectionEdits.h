@@ -19,6 +19,8 @@
 // The move, the turn and the mirror are framed alike by the notifications that a move started and ended
 // (ObjUpdateSupport.h), inside the event, before the first object is recorded and after the last one.
 // An object no longer in the drawing when its turn comes (one that a receiver deleted) is passed over.
+// A reset of several objects in one step, as its regeneration of a selection runs, is framed by a ResetStep:
+// no undo event (a reset is no edit to undo), the notifications that a reset started and ended around it.
 
 #include "host/HostTypes.h"
 #include "standin/document/HostObject.h"
@@ -36,5 +38,18 @@ void RotateObjects(Application& app, const std::vector<HostObject*>& objects, do
 void MirrorObjects(Application& app, const std::vector<HostObject*>& objects, const WorldPt& axisStart,
                    const WorldPt& axisEnd, const TXString& eventName);
 void DeleteObjects(Application& app, const std::vector<HostObject*>& objects, const TXString& eventName);
+
+// Sends the notification that a reset of several objects started when made, and the one that it ended when
+// it goes (ObjUpdateSupport.h), after the resets made meanwhile and every reset they queued.
+class ResetStep {
+public:
+    explicit ResetStep(Application& app);
+    ~ResetStep();
+    ResetStep(const ResetStep&) = delete;
+    ResetStep& operator=(const ResetStep&) = delete;
+
+private:
+    Application& fApp;
+};
 
 } // namespace Standin
