@@ -12,13 +12,12 @@
 
 #include "LoadedHost.h"
 #include "PanelDrawing.h"
-#include "apps/vzhost/ScenarioPlayer.h"
+#include "PlayerHost.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include <optional>
-#include <sstream>
 
 namespace {
 
@@ -56,22 +55,17 @@ void PanelsPlacedOneByOne(benchmark::State& state) {
     size_t made = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::optional<LoadedHost> host;
-        host.emplace();
-        std::ostringstream console;
-        std::optional<VzHost::ScenarioPlayer> player;
-        player.emplace(host->app, console);
+        std::optional<PlayerHost> fresh;
+        fresh.emplace();
         made = 0;
         state.ResumeTiming();
         for (int k = 0; k < panels; ++k) {
-            const nlohmann::json report = player->PlayNumbered(size_t(k + 1), PlaceOnePanel(k));
+            const nlohmann::json report = fresh->player->PlayNumbered(size_t(k + 1), PlaceOnePanel(k));
             for (const nlohmann::json& run : report["runs"])
                 made += run["created"].size();
         }
         state.PauseTiming();
-        player.reset();
-        host->app.Shutdown();
-        host.reset();
+        fresh.reset();
         state.ResumeTiming();
     }
     if (made != size_t(panels))

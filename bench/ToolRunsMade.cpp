@@ -3,14 +3,12 @@
 // reported. The run finds them among the nodes the document made meanwhile, not among every object of the
 // drawing, so the cost per lamp must stay flat from 1,000 to 10,000 lamps placed by the one step.
 
-#include "LoadedHost.h"
-#include "apps/vzhost/ScenarioPlayer.h"
+#include "PlayerHost.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include <optional>
-#include <sstream>
 
 namespace {
 
@@ -26,20 +24,15 @@ void PlaceLampsInOneStep(benchmark::State& state) {
     size_t made = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::optional<LoadedHost> host;
-        host.emplace();
-        std::ostringstream console;
-        std::optional<VzHost::ScenarioPlayer> player;
-        player.emplace(host->app, console);
+        std::optional<PlayerHost> fresh;
+        fresh.emplace();
         state.ResumeTiming();
-        const nlohmann::json report = player->PlayNumbered(1, step);
+        const nlohmann::json report = fresh->player->PlayNumbered(1, step);
         state.PauseTiming();
         made = 0;
         for (const nlohmann::json& run : report["runs"])
             made += run["created"].size();
-        player.reset();
-        host->app.Shutdown();
-        host.reset();
+        fresh.reset();
         state.ResumeTiming();
     }
     if (made != size_t(state.range(0)))

@@ -1,5 +1,6 @@
 #include "electrical/ElectricalDevice_EventSink.h"
 
+#include "connectors/VWElectricalConnectorObj.h"
 #include "definitions/OperatingArea.h"
 #include "electrical/PanelLoadsBatch.h"
 #include "electrical/VWDeviceKinds.h"
@@ -10,6 +11,7 @@
 #include "frame/VWStyledParametricObj.h"
 #include "host/ISDK.h"
 #include "host/VWObject.h"
+#include "services/UtilityResources.h"
 
 #include <optional>
 
@@ -49,23 +51,35 @@ constexpr Zeruzid::sExtendedProperty kProperties[] = {
 
 enum class Loads { Skip, Recount };
 
+// Whether the regeneration may replace the object's connectors with those of its symbol: its reload flag is
+// set and the symbol holds connectors to copy (an object without connectors gets one on no circuit).
+bool MayReload(const VWParametricObj& object) {
+    if (object.GetParamIndex("__ReloadConnectors") < 0 || !object.GetParamBool("__ReloadConnectors"))
+        return false;
+    const MCObjectHandle definition = Utility::SymbolDefinitionNamed(object.GetParamString("Symbol"));
+    for (MCObjectHandle member = definition ? gSDK->FirstMemberObj(definition) : nullptr; member;
+         member = gSDK->NextObject(member))
+        if (VWMEPEquipmentObj::IsConnectorMember(member))
+            return true;
+    return false;
+}
+
 // Building the wrapper is meaningful of itself: it numbers a new panel. A reload of the connectors (a new
-// symbol) takes the loads of the connectors it replaces off the panels counting them and puts on those of
-// the connectors it brings, as they stand on their circuits. A power panel then sums its own circuits anew
-// and passes what changed to the panels feeding it (in a step that regenerates many panels, each once when
-// the step ends).
+// symbol) takes those it replaces out of their circuits, and their loads off the panels counting them; the
+// symbol's copies are on no circuit. A power panel then sums its own circuits anew and passes what changed
+// to the panels feeding it (in a step that regenerates many panels, each once when the step ends).
 template <class Wrapper> EventResult Regenerate(MCObjectHandle object, Loads loads = Loads::Skip) {
     Wrapper wrapper(object);
     std::optional<VWPanelObj::LoadsChange> reloaded;
-    if (wrapper.GetParamIndex("__ReloadConnectors") >= 0 && wrapper.GetParamBool("__ReloadConnectors")) {
+    if (MayReload(wrapper)) {
         reloaded.emplace();
-        reloaded->TakeObject(object);
+        for (const MCObjectHandle connector : VWMEPEquipmentObj(object).GetConnectors(MEP::kElectrical))
+            if (VWMEPConnectorObj::IsAssignedToSystem(connector))
+                reloaded->TakeConnector(VWElectricalConnectorObj(connector).GetConnectorData());
     }
     const EventResult result = wrapper.RecalculateObject();
-    if (reloaded) {
-        reloaded->PutObject(object);
+    if (reloaded)
         PanelLoadsBatch::Change(*reloaded);
-    }
     if (loads == Loads::Recount)
         PanelLoadsBatch::Recount(VWParametricObj(object).GetParamLong("PanelID"));
     return result;
