@@ -3,30 +3,23 @@
 // player plays it: the host and the player are made before and dropped after, untimed, and `after` looks at
 // the host and the step's report, untimed, before they go.
 
-#include "LoadedHost.h"
-#include "apps/vzhost/ScenarioPlayer.h"
+#include "PlayerHost.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include <functional>
 #include <optional>
-#include <sstream>
 
 inline void PlayStepTimed(benchmark::State& state, const nlohmann::json& step,
                           const std::function<void(Standin::Application&, const nlohmann::json&)>& after) {
     state.PauseTiming();
-    std::optional<LoadedHost> host;
-    host.emplace();
-    std::ostringstream console;
-    std::optional<VzHost::ScenarioPlayer> player;
-    player.emplace(host->app, console);
+    std::optional<PlayerHost> fresh;
+    fresh.emplace();
     state.ResumeTiming();
-    const nlohmann::json report = player->PlayNumbered(1, step);
+    const nlohmann::json report = fresh->player->PlayNumbered(1, step);
     state.PauseTiming();
-    after(host->app, report);
-    player.reset();
-    host->app.Shutdown();
-    host.reset();
+    after(fresh->host.app, report);
+    fresh.reset();
     state.ResumeTiming();
 }

@@ -1,5 +1,6 @@
 #include "electrical/ElectricalDevice_EventSink.h"
 
+#include "connectors/VWElectricalConnectorObj.h"
 #include "definitions/OperatingArea.h"
 #include "electrical/PanelLoadsBatch.h"
 #include "electrical/VWDeviceKinds.h"
@@ -10,6 +11,9 @@
 #include "frame/VWStyledParametricObj.h"
 #include "host/ISDK.h"
 #include "host/VWObject.h"
+#include "services/UtilityResources.h"
+
+#include <optional>
 
 namespace MEP::Electrical {
 
@@ -45,15 +49,40 @@ constexpr Zeruzid::sExtendedProperty kProperties[] = {
     BooleanProperty(53, true),  ByteProperty(81, 2),
 };
 
-enum class Loads { Skip, ComputeFirst };
+enum class Loads { Skip, Recount };
 
-// Building the wrapper is meaningful of itself: it numbers a new panel, before the loads are computed (in a
-// step that regenerates many panels, once when the step ends).
+// Whether the regeneration may replace the object's connectors with those of its symbol: its reload flag is
+// set and the symbol holds connectors to copy (an object without connectors gets one on no circuit).
+bool MayReload(const VWParametricObj& object) {
+    if (object.GetParamIndex("__ReloadConnectors") < 0 || !object.GetParamBool("__ReloadConnectors"))
+        return false;
+    const MCObjectHandle definition = Utility::SymbolDefinitionNamed(object.GetParamString("Symbol"));
+    for (MCObjectHandle member = definition ? gSDK->FirstMemberObj(definition) : nullptr; member;
+         member = gSDK->NextObject(member))
+        if (VWMEPEquipmentObj::IsConnectorMember(member))
+            return true;
+    return false;
+}
+
+// Building the wrapper is meaningful of itself: it numbers a new panel. A reload of the connectors (a new
+// symbol) takes those it replaces out of their circuits, and their loads off the panels counting them; the
+// symbol's copies are on no circuit. A power panel then sums its own circuits anew and passes what changed
+// to the panels feeding it (in a step that regenerates many panels, each once when the step ends).
 template <class Wrapper> EventResult Regenerate(MCObjectHandle object, Loads loads = Loads::Skip) {
     Wrapper wrapper(object);
-    if (loads == Loads::ComputeFirst)
-        PanelLoadsBatch::CalculatePanels();
-    return wrapper.RecalculateObject();
+    std::optional<VWPanelObj::LoadsChange> reloaded;
+    if (MayReload(wrapper)) {
+        reloaded.emplace();
+        for (const MCObjectHandle connector : VWMEPEquipmentObj(object).GetConnectors(MEP::kElectrical))
+            if (VWMEPConnectorObj::IsAssignedToSystem(connector))
+                reloaded->TakeConnector(VWElectricalConnectorObj(connector).GetConnectorData());
+    }
+    const EventResult result = wrapper.RecalculateObject();
+    if (reloaded)
+        PanelLoadsBatch::Change(*reloaded);
+    if (loads == Loads::Recount)
+        PanelLoadsBatch::Recount(VWParametricObj(object).GetParamLong("PanelID"));
+    return result;
 }
 
 // The first member of the symbol definition of the style the object follows; nullptr when it follows none
@@ -108,9 +137,9 @@ EventResult ElectricalDevice_EventSink::Recalculate() {
     case kOtherElectricalDevice:
         return Regenerate<VWOtherObj>(object);
     case kBranchPanel:
-        return Regenerate<VWBranchPanelObj>(object, Loads::ComputeFirst);
+        return Regenerate<VWBranchPanelObj>(object, Loads::Recount);
     case kSwitchBoard:
-        return Regenerate<VWSwitchBoardObj>(object, Loads::ComputeFirst);
+        return Regenerate<VWSwitchBoardObj>(object, Loads::Recount);
     case kDataPanel:
         return Regenerate<VWDataPanelObj>(object);
     case kJunctionBox:

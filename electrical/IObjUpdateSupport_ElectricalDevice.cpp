@@ -14,6 +14,7 @@
 #include "host/VCOMFunctions.h"
 #include "services/Alerts.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,7 @@ using VWFC::Definitions::sSystem;
 using VWFC::VWObjects::VWCircuitObj;
 using VWFC::VWObjects::VWDeviceObj;
 using VWFC::VWObjects::VWMEPConnectorObj;
+using VWFC::VWObjects::VWParametricObj;
 
 constexpr const char* kDeviceTypes[] = {
     "QV_ElectricalFixture",
@@ -47,6 +49,11 @@ constexpr const char* kDeviceTypes[] = {
     "QV_Junctionbox",
     "QV_DataSwitch",
 };
+
+// The parameters of an electrical connector that the panels' sums read.
+constexpr const char* kConnectorLoadParameters[] = {"ApparentLoad_Phase1", "ApparentLoad_Phase2",
+                                                    "ApparentLoad_Phase3", "ApparentLoad_Balance",
+                                                    "__LoadCategory"};
 
 constexpr int32_t kUnnumbered = -1;
 
@@ -168,15 +175,26 @@ void SettleAdded(MCObjectHandle device) {
     PutBackOnCircuits(device);
 }
 
+// Whether the connector's parameter at the one-based index is one the panels' sums read.
+bool ChangesLoads(MCObjectHandle connector, int32_t parameterIndex) {
+    const VWParametricObj parameters(connector);
+    return std::ranges::any_of(kConnectorLoadParameters, [&](const char* name) {
+        return parameters.IsParamAtOneBasedIndex(name, parameterIndex);
+    });
+}
+
 } // namespace
 
 void IObjUpdateSupport_ElectricalDevice::Init(IObjUpdateSupportContext* context) {
     for (const char* name : kDeviceTypes)
         context->AcceptStateChanges(name);
+    fConnectorType = context->AcceptStateChanges("QV_ElectricalConnector");
     context->AcceptNotification(kNotification_DeletionStarted);
     context->AcceptNotification(kNotification_DeletionEnded);
     context->AcceptNotification(kNotification_MoveStarted);
     context->AcceptNotification(kNotification_MoveEnded);
+    context->AcceptNotification(kNotification_ResetStarted);
+    context->AcceptNotification(kNotification_ResetEnded);
 }
 
 void IObjUpdateSupport_ElectricalDevice::OnNotification(IObjUpdateSupportContext* context) {
@@ -189,11 +207,21 @@ void IObjUpdateSupport_ElectricalDevice::OnNotification(IObjUpdateSupportContext
         fMove.emplace();
     else if (code == kNotification_MoveEnded)
         fMove.reset();
+    else if (code == kNotification_ResetStarted && !fReset)
+        fReset.emplace();
+    else if (code == kNotification_ResetEnded)
+        fReset.reset();
 }
 
-void IObjUpdateSupport_ElectricalDevice::OnState(IObjUpdateSupportContext*, const ObjectState& state) {
+void IObjUpdateSupport_ElectricalDevice::OnState(IObjUpdateSupportContext* context,
+                                                 const ObjectState& state) {
     if (!state.object)
         return;
+    if (fConnectorType >= 0 && context->GetObjectTypeID(state.object) == fConnectorType) {
+        if (state.kind == kObjectState_ParameterChanged && ChangesLoads(state.object, state.parameterIndex))
+            VWFC::VWObjects::VWPanelObj::ConnectorEdited(state.object);
+        return;
+    }
     switch (state.kind) {
     case kObjectState_Created:
         LeaveEverySystem(state.object);

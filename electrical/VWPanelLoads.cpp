@@ -16,9 +16,11 @@
 #include "electrical/VWPanelObj.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
+#include "services/UtilityContents.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -53,6 +55,29 @@ std::optional<sSystem> PowerCircuit(int32_t systemIndex) {
         circuit.family != MEP::Electrical::kFamilyPower)
         return std::nullopt;
     return circuit;
+}
+
+// The panel whose power circuit the primary connector is on; none when it is on no such circuit.
+MCObjectHandle FeedingPanel(const sConnectorData& primary) {
+    const std::optional<sSystem> feeding = PowerCircuit(primary.systemIndex);
+    return feeding ? VWFC::VWObjects::VWPanelObj::PanelNumbered(feeding->panelId) : nullptr;
+}
+
+MCObjectHandle FeedingPanel(MCObjectHandle panel) {
+    std::vector<sConnectorData> own;
+    VWMEPEquipmentObj(panel).GetConnectorsData(own, sSystem{});
+    const sConnectorData* primary = PrimaryPowerConnector(own);
+    return primary ? FeedingPanel(*primary) : nullptr;
+}
+
+// How many panels feed the panel one above another, each counted once along a feeding cycle.
+size_t FeedingDepth(MCObjectHandle panel) {
+    std::set<MCObjectHandle> passed{panel};
+    size_t depth = 0;
+    for (MCObjectHandle above = FeedingPanel(panel); above && passed.insert(above).second;
+         above = FeedingPanel(above))
+        ++depth;
+    return depth;
 }
 
 // Writes the three phase sums into a panel's primary connector, recorded in the open undo event first.
@@ -159,17 +184,77 @@ void VWPanelObj::CalculateLoads() {
     sDemandFactor::TellOutOfRangeOnce(tables.weighedWithout);
 }
 
-void VWPanelObj::SumLoads(const LoadTables& tables, const VWFC::Definitions::TSystems& circuits) {
+void VWPanelObj::AddCircuitLoads(const LoadTables& tables, const VWFC::Definitions::TSystems& circuits) {
     std::fill(std::begin(fLoads), std::end(fLoads), 0.0);
     if (VCOMPtr<IMEPSystemSupport> systems(Zeruzid::IID_IMEPSystemSupport); systems)
         for (const sSystem& circuit : circuits)
             if (circuit.family == MEP::Electrical::kFamilyPower)
                 tables.AddCircuitLoads(*systems, circuit, fLoads);
+}
 
+void VWPanelObj::SumLoads(const LoadTables& tables, const VWFC::Definitions::TSystems& circuits) {
+    AddCircuitLoads(tables, circuits);
     std::vector<sConnectorData> own;
     GetConnectorsData(own, sSystem{});
     if (const sConnectorData* primary = PrimaryPowerConnector(own))
         WriteLoads(*primary, fLoads);
+}
+
+// The panel's own connector gets its sums as they are, not as the difference added to what it held, so
+// that the panel shows what a calculation of every panel gives to the last digit; only the panels above
+// are shifted.
+bool VWPanelObj::Recount(const LoadTables& tables, const VWFC::Definitions::TSystems& circuits,
+                         const std::set<MCObjectHandle>& later) {
+    AddCircuitLoads(tables, circuits);
+    std::vector<sConnectorData> own;
+    GetConnectorsData(own, sSystem{});
+    const sConnectorData* primary = PrimaryPowerConnector(own);
+    if (!primary)
+        return true;
+    if (primary->loadBalance == 1)
+        return false;
+    std::array<double, 3> change;
+    for (size_t phase = 0; phase < 3; ++phase)
+        change[phase] = fLoads[phase] - primary->apparentLoad[phase];
+    if (std::ranges::all_of(change, [](double load) { return load == 0; }))
+        return true;
+    WriteLoads(*primary, fLoads);
+    const MCObjectHandle feeding = FeedingPanel(*primary);
+    if (!feeding || later.contains(feeding))
+        return true;
+    const double factor = tables.DemandFactor(*primary);
+    for (double& load : change)
+        load *= factor / 100;
+    return ShiftLoads(tables, feeding, change, {fObject});
+}
+
+void VWPanelObj::RecountPanels(const std::set<int32_t>& panelIds) {
+    // The power panels, those fed by more panels above them first.
+    std::vector<std::pair<size_t, MCObjectHandle>> ordered;
+    for (const int32_t panelId : panelIds)
+        if (const MCObjectHandle panel = PanelNumbered(panelId);
+            panel && MEP::Electrical::IsPowerPanel(GetDeviceType(panel)))
+            ordered.emplace_back(FeedingDepth(panel), panel);
+    std::ranges::stable_sort(ordered, std::greater<>{}, &std::pair<size_t, MCObjectHandle>::first);
+    std::set<MCObjectHandle> later;
+    for (const auto& panel : ordered)
+        later.insert(panel.second);
+
+    const LoadTables tables;
+    // One panel reads its own circuits; several read every circuit once.
+    std::optional<TCircuitsByPanel> grouped;
+    if (ordered.size() > 1)
+        grouped = CircuitsByPanel();
+    const bool shifted = std::ranges::all_of(ordered, [&](const auto& noted) {
+        later.erase(noted.second);
+        VWPanelObj panel(noted.second);
+        return panel.Recount(
+            tables, grouped ? CircuitsOf(*grouped, panel.fPanelID) : GetAssignedCircuits(panel.fPanelID),
+            later);
+    });
+    if (!shifted)
+        PanelLoadsBatch::CalculatePanels();
+    sDemandFactor::TellOutOfRangeOnce(tables.weighedWithout);
 }
 
 void VWPanelObj::CalculatePanels() {
@@ -256,32 +341,25 @@ void VWPanelObj::LoadsChange::Apply() {
     std::erase_if(fChange, [](const auto& panel) {
         return std::ranges::all_of(panel.second, [](double load) { return load == 0; });
     });
-    if (!fChange.empty()) {
-        const std::map<int32_t, MCObjectHandle> panels = PanelsByNumber();
-        if (!std::ranges::all_of(fChange, [&](const auto& panel) {
-                return ShiftLoads(Tables(), panels, panel.first, panel.second);
-            }))
-            PanelLoadsBatch::CalculatePanels();
-    }
+    if (!std::ranges::all_of(fChange, [this](const auto& panel) {
+            return ShiftLoads(Tables(), PanelNumbered(panel.first), panel.second);
+        }))
+        PanelLoadsBatch::CalculatePanels();
     if (fTables)
         sDemandFactor::TellOutOfRangeOnce(fTables->weighedWithout);
     fChange.clear();
 }
 
-bool VWPanelObj::ShiftLoads(const LoadTables& tables, const std::map<int32_t, MCObjectHandle>& panels,
-                            int32_t panelId, const std::array<double, 3>& change) {
+bool VWPanelObj::ShiftLoads(const LoadTables& tables, MCObjectHandle panel,
+                            const std::array<double, 3>& change, std::set<MCObjectHandle> passed) {
     std::array<double, 3> shift = change;
-    std::set<MCObjectHandle> passed;
-    for (int32_t number = panelId; number != -1;) {
-        const auto panel = panels.find(number);
-        // Data panels hold no power circuits and sum no loads.
-        if (panel == panels.end() || !MEP::Electrical::IsPowerPanel(GetDeviceType(panel->second)))
-            return true;
+    // Data panels hold no power circuits and sum no loads.
+    while (panel && MEP::Electrical::IsPowerPanel(GetDeviceType(panel))) {
         // Panels feeding one another: their sums depend on the order a calculation takes.
-        if (!passed.insert(panel->second).second)
+        if (!passed.insert(panel).second)
             return false;
         std::vector<sConnectorData> own;
-        VWMEPEquipmentObj(panel->second).GetConnectorsData(own, sSystem{});
+        VWMEPEquipmentObj(panel).GetConnectorsData(own, sSystem{});
         const sConnectorData* primary = PrimaryPowerConnector(own);
         if (!primary)
             return true;
@@ -292,13 +370,13 @@ bool VWPanelObj::ShiftLoads(const LoadTables& tables, const std::map<int32_t, MC
         for (size_t phase = 0; phase < 3; ++phase)
             sums[phase] = primary->apparentLoad[phase] + shift[phase];
         WriteLoads(*primary, sums);
-        const std::optional<sSystem> feeding = PowerCircuit(primary->systemIndex);
+        const MCObjectHandle feeding = FeedingPanel(*primary);
         if (!feeding)
             return true;
         const double factor = tables.DemandFactor(*primary);
         for (double& load : shift)
             load *= factor / 100;
-        number = feeding->panelId;
+        panel = feeding;
     }
     return true;
 }
@@ -313,6 +391,19 @@ void VWPanelObj::ConnectorLoadsChanged(MCObjectHandle device, const sConnectorDa
     change.TakeConnector(before);
     change.PutConnector(VWElectricalConnectorObj(before.base.object).GetConnectorData());
     change.Apply();
+}
+
+void VWPanelObj::ConnectorEdited(MCObjectHandle connector) {
+    sConnectorData edited = VWElectricalConnectorObj(connector).GetConnectorData();
+    if (edited.loadBalance == 1) {
+        gSDK->ResetObject(connector);
+        edited = VWElectricalConnectorObj(connector).GetConnectorData();
+    }
+    if (const std::optional<sSystem> circuit = PowerCircuit(edited.systemIndex))
+        PanelLoadsBatch::Recount(circuit->panelId);
+    const MCObjectHandle owner = Utility::GetEnclosingParametric(connector);
+    if (edited.base.primary && owner && MEP::Electrical::IsPowerPanel(GetDeviceType(owner)))
+        PanelLoadsBatch::Recount(VWParametricObj(owner).GetParamLong("PanelID"));
 }
 
 } // namespace VWFC::VWObjects

@@ -146,12 +146,17 @@ std::vector<sPanel> VWPanelObj::GetPanels(const sSystem& circuit) {
     return PanelsTaking(std::move(panels), uint32_t(circuit.family));
 }
 
-sPanel VWPanelObj::GetPanel(int32_t panelId) {
+MCObjectHandle VWPanelObj::PanelNumbered(int32_t panelId) {
     if (panelId == kUnnumberedPanel)
-        return {};
+        return nullptr;
     const std::vector<MCObjectHandle> found = gSDK->FindPluginObjects(
         TraversalOptions::AllDrawing, PanelNames(), "PanelID", {TXString(std::to_string(panelId))});
-    return found.empty() ? sPanel{} : VWPanelObj(found.front()).GetData();
+    return found.empty() ? nullptr : found.front();
+}
+
+sPanel VWPanelObj::GetPanel(int32_t panelId) {
+    const MCObjectHandle panel = PanelNumbered(panelId);
+    return panel ? VWPanelObj(panel).GetData() : sPanel{};
 }
 
 } // namespace VWFC::VWObjects

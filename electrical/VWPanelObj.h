@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace MEP::Electrical {
@@ -79,15 +80,33 @@ public:
     // holding it: a wrapper is built on that one alone, so no other panel is numbered here. An empty record
     // (no object, no name, ID -1, maximum -1) when there is none, and for -1.
     static MEP::Electrical::sPanel GetPanel(int32_t panelId);
+    // The first panel, in search order, whose "PanelID" is the number, asked of the host among the panels
+    // holding it, without a wrapper; null when there is none, and for -1.
+    static MCObjectHandle PanelNumbered(int32_t panelId);
     // The loads of every branch panel and switchboard, fed panels first; nothing without the electrical
     // systems service or when it finds no power panel. The circuits and the tables are read once for all
     // panels, and the rows of the demand factors' file left out that a load was weighed without are told in
     // one alert, each once while the file stays as it is.
     static void CalculatePanels();
+    // Sums the power panels with the numbers anew, each from its own circuits (read once for all when there
+    // are several), writes each panel's sums into its primary power connector and passes what changed up
+    // through that connector to the panels feeding it, as a LoadsChange does: what a panel's regeneration
+    // does, at the cost of the panel's circuits however many panels the drawing holds. Fed panels are summed
+    // first, and a panel summed later counts what those below it wrote, so that each writes its connector
+    // once. A feeding cycle or a
+    // balanced primary connector on the way has every panel calculated instead (once for the step while a
+    // PanelLoadsBatch is open). A number no panel holds is passed over, and so is a data panel.
+    static void RecountPanels(const std::set<int32_t>& panelIds);
     // Passes an edit of one of the device's connectors on to the panels' sums (a LoadsChange of the
     // connector as it was before the edit and as it now stands). A panel's own connector has every panel
     // calculated instead (once for the step while a PanelLoadsBatch is open).
     static void ConnectorLoadsChanged(MCObjectHandle device, const MEP::Electrical::sConnectorData& before);
+    // An edit of an electrical connector's loads, balance or load classification that went round the
+    // device's pane (a script, the connector's own pane: the host's state 3): the panel of the power circuit
+    // the connector is on, and the power panel whose primary connector it is, are summed anew
+    // (RecountPanels; once for the step while a PanelLoadsBatch is open). A balanced connector is regenerated
+    // first, so that the sums count the loads it evens out.
+    static void ConnectorEdited(MCObjectHandle connector);
     // Records in the open undo event, before anything changes, the panels whose loads count the connectors:
     // the panel of each power circuit they are on, and every panel feeding it, up to the top. Undoing a
     // change of the connectors' circuits then gives the loads back as they were, whatever the panels
@@ -112,12 +131,19 @@ protected:
 
     // The electrical tables the loads are weighed with (VWPanelLoads.cpp).
     struct LoadTables;
+    // The panel's sums over its power circuits, into fLoads.
+    void AddCircuitLoads(const LoadTables& tables, const VWFC::Definitions::TSystems& circuits);
     void SumLoads(const LoadTables& tables, const VWFC::Definitions::TSystems& circuits);
-    // Adds the change to the sums of the panel with the number and, weighed by each primary connector's
-    // demand factor, to those of the panels feeding it; false when it meets a feeding cycle or a balanced
-    // primary connector, whose sums only a calculation of every panel gives.
-    static bool ShiftLoads(const LoadTables& tables, const std::map<int32_t, MCObjectHandle>& panels,
-                           int32_t panelId, const std::array<double, 3>& change);
+    // SumLoads, and what changed in the primary connector passed on to the panels feeding it, unless the
+    // panel feeding it is one of `later`, which sums its circuits anew itself; false when that meets a
+    // feeding cycle or a balanced primary connector (this panel's included).
+    bool Recount(const LoadTables& tables, const VWFC::Definitions::TSystems& circuits,
+                 const std::set<MCObjectHandle>& later);
+    // Adds the change to the sums of the panel and, weighed by each primary connector's demand factor, to
+    // those of the panels feeding it, each found by its number; false when it meets a feeding cycle (a panel
+    // of `passed` again) or a balanced primary connector, whose sums only a calculation of every panel gives.
+    static bool ShiftLoads(const LoadTables& tables, MCObjectHandle panel,
+                           const std::array<double, 3>& change, std::set<MCObjectHandle> passed = {});
 
     TXString fPanelName;
     int32_t fPanelID = -1;

@@ -34,6 +34,11 @@ inline constexpr OSType kNotification_DeletionEnded = MakeOSType("DelE");
 // object moves, the second after the last one was reset and recorded after the move.
 inline constexpr OSType kNotification_MoveStarted = MakeOSType("MovS");
 inline constexpr OSType kNotification_MoveEnded = MakeOSType("MovE");
+// The same around its reset of several objects in one step (its regeneration of a selection): the first
+// before the first object is reset, the second after the last one was regenerated, with every reset its
+// regeneration queued. A support can do once, at the end, what each regeneration would do for all.
+inline constexpr OSType kNotification_ResetStarted = MakeOSType("RstS");
+inline constexpr OSType kNotification_ResetEnded = MakeOSType("RstE");
 
 // One state change of a subscribed object.
 struct ObjectState {

@@ -14,6 +14,7 @@
 #include "host/VWIID.h"
 #include "standin/document/FieldChoices.h"
 #include "standin/document/HostUndoEvent.h"
+#include "standin/tools/SelectionEdits.h"
 
 #include <algorithm>
 #include <string>
@@ -343,6 +344,7 @@ Json ScenarioPlayer::SetSettings(const Json& step) {
 // object is looked up again just before its reset: one that an earlier reset of the step deleted is passed
 // over (a named one is listed under "deleted"). The names are checked before the first reset.
 Json ScenarioPlayer::Regenerate(const Json& step) {
+    const Standin::ResetStep resets(fApp);
     Json regenerated = Json::array();
     const auto reset = [&](HostObject* object) {
         const std::string before = Standin::Document::Label(object);

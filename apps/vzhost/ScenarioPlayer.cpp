@@ -8,6 +8,7 @@
 #include "frame/RegistrationPlaces.h"
 #include "host/HostIdentifiers.h"
 
+#include <string_view>
 #include <utility>
 
 namespace VzHost {
@@ -277,7 +278,14 @@ HostObject* ScenarioPlayer::FindNamed(const std::string& name) const {
         HostObject* object = fGivenNames.ObjectOf(name);
         return fApp.Doc().Contains(object) ? object : nullptr;
     }
-    return fApp.Doc().Find(TXString(name));
+    if (HostObject* object = fApp.Doc().Find(TXString(name)))
+        return object;
+    // An equipment object's first connector, named as connector-table names one without a name of its own.
+    constexpr std::string_view kConnector = " connector";
+    if (name.ends_with(kConnector))
+        if (const HostObject* holder = FindNamed(name.substr(0, name.size() - kConnector.size())))
+            return HeldConnector(holder);
+    return nullptr;
 }
 
 } // namespace VzHost

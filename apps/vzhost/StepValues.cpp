@@ -245,6 +245,16 @@ const HostObject* HolderOf(const HostObject* connector) {
     return group && group->role == Standin::MemberRole::ProfileGroup ? group->container : nullptr;
 }
 
+HostObject* HeldConnector(const HostObject* holder) {
+    for (HostObject* group : Standin::Document::Members(holder))
+        if (group->role == Standin::MemberRole::ProfileGroup)
+            for (HostObject* member : Standin::Document::Members(group))
+                if (member->kind == ObjectKinds::Parametric &&
+                    member->universalName.GetStdString().ends_with("Connector"))
+                    return member;
+    return nullptr;
+}
+
 bool IsPrimary(const HostObject* connector) {
     return TXString(Parameter(connector, "Primary")).EqualNoCase("TRUE");
 }

@@ -90,6 +90,9 @@ std::string FullNumber(double value);
 // The plug-in object whose profile group holds the connector (an equipment object's connector); null for
 // any other connector.
 const HostObject* HolderOf(const HostObject* connector);
+// The first connector without a name of its own in the plug-in object's profile group, the one
+// connector-table names "HOLDER connector"; null when it holds none.
+HostObject* HeldConnector(const HostObject* holder);
 // Whether the connector's "Primary" is set.
 bool IsPrimary(const HostObject* connector);
 

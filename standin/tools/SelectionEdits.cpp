@@ -146,4 +146,12 @@ void DeleteObjects(Application& app, const std::vector<HostObject*>& objects, co
     document.EndUndoEvent();
 }
 
+ResetStep::ResetStep(Application& app) : fApp(app) {
+    fApp.ObjectUpdates().SendNotification(VazavaZerev::Extension::kNotification_ResetStarted, 0);
+}
+
+ResetStep::~ResetStep() {
+    fApp.ObjectUpdates().SendNotification(VazavaZerev::Extension::kNotification_ResetEnded, 0);
+}
+
 } // namespace Standin

@@ -22,6 +22,8 @@
 // A move, turn or mirror that would put some point of an object past the drawing's limits (a coordinate
 // beyond kMaxLegalWorldCoord: PastLimits) is refused, as a host refuses it: nothing is sent, recorded or
 // changed, and the edit answers that object; it answers null when it was made.
+// A reset of several objects in one step, as its regeneration of a selection runs, is framed by a ResetStep:
+// no undo event (a reset is no edit to undo), the notifications that a reset started and ended around it.
 
 #include "host/HostTypes.h"
 #include "standin/document/HostObject.h"
@@ -45,5 +47,18 @@ const HostObject* MirrorObjects(Application& app, const std::vector<HostObject*>
 const HostObject* PastLimits(const Document& document, const std::vector<HostObject*>& objects,
                              const TransformMatrix& edit);
 void DeleteObjects(Application& app, const std::vector<HostObject*>& objects, const TXString& eventName);
+
+// Sends the notification that a reset of several objects started when made, and the one that it ended when
+// it goes (ObjUpdateSupport.h), after the resets made meanwhile and every reset they queued.
+class ResetStep {
+public:
+    explicit ResetStep(Application& app);
+    ~ResetStep();
+    ResetStep(const ResetStep&) = delete;
+    ResetStep& operator=(const ResetStep&) = delete;
+
+private:
+    Application& fApp;
+};
 
 } // namespace Standin

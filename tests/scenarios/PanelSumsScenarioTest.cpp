@@ -1,5 +1,5 @@
 // The panel-sums scenario prints what its page shows, and every panel-loads step shows the sums the hand
-// check gives, which are those a regeneration of every panel gives.
+// check gives, which are those a recount of every panel gives, whichever route the change took.
 //
 // The hand check. Lamp-1 and Lamp-2 have 60 VA on phase 1 each, counted at 100 % ("Lighting"); a socket
 // 200 VA on phase 2, counted at 40 % ("Socket outlets"): 80 VA. L1 (the two lamps) weighs 120 VA on phase 1,
@@ -21,6 +21,18 @@
 //   sockets counted at 50 %           100,100  / 100,100 / 0,0
 //   F1 removed                        0,0      / 100,100 / 0,0
 //   SB regenerated                    0,0      / 100,100 / 0,0
+// Then round the tool (L1 holds Lamp-2 alone, S1 Socket-3 alone, counted at 50 %; F1 is gone, so SB counts
+// BP2 alone):
+//   L1 moved to BP2 again             100,0    / 0,100   / 100,0
+//   Lamp-2 set to 150 VA by a script  150,0    / 0,100   / 150,0
+//   Socket-3 set to 300 VA in its
+//     connector's pane (150 VA)       150,0    / 0,150   / 150,0
+//   Lamp-2 given the symbol "Lamp
+//     200", off L1 with the reload    0,0      / 0,150   / 0,0
+//   BP1, BP2, SB regenerated at once  0,0      / 0,150   / 0,0
+//   BP3 placed                        0,0      / 0,150   / 0,0
+//   the placement and the symbol
+//     undone                          150,0    / 0,150   / 150,0
 
 #include "VzhostRun.h"
 
@@ -39,13 +51,14 @@ protected:
 };
 
 TEST_F(PanelSumsScenario, PrintsWhatItsPageShows) {
-    ExpectPageBlocks("docs/scenarios/panel-sums.md",
-                     {"SB holds BP1's 120 VA at once", "S1 on BP1 adds its 160 VA",
-                      "now by way of F2 for phase 1", "still shows L1 on BP2 (pull-down item 3)",
-                      "BP1 would keep its 120 VA", "both would keep 120 VA", "the counter shows S1's",
-                      "a click takes Socket-1 out again", "Lamp-2's load typed as 100 VA",
-                      "Deleting Socket-2 takes its 80 VA", "Socket-3's 200 VA now counting",
-                      "whose sums drop to nothing", "prints the very sums the tool left"});
+    ExpectPageBlocks(
+        "docs/scenarios/panel-sums.md",
+        {"SB holds BP1's 120 VA at once", "S1 on BP1 adds its 160 VA", "now by way of F2 for phase 1",
+         "still shows L1 on BP2 (pull-down item 3)", "BP1 would keep its 120 VA", "both would keep 120 VA",
+         "the counter shows S1's", "a click takes Socket-1 out again", "Lamp-2's load typed as 100 VA",
+         "Deleting Socket-2 takes its 80 VA", "Socket-3's 200 VA now counting", "whose sums drop to nothing",
+         "prints the very sums the tool left", "BP2 and SB sum it at once", "S1 puts 150 VA on BP1 at once",
+         "its 150 VA leave BP2 and SB at once", "Lamp-2 its connector on L1 back"});
 }
 
 TEST_F(PanelSumsScenario, EachStepLeavesTheSumsOfTheHandCheck) {
@@ -68,6 +81,13 @@ TEST_F(PanelSumsScenario, EachStepLeavesTheSumsOfTheHandCheck) {
         {"the sockets' demand factor raised to 50 %", {100, 100, 0}, {100, 100, 0}, {0, 0, 0}},
         {"F1 removed", {0, 0, 0}, {100, 100, 0}, {0, 0, 0}},
         {"SB regenerated", {0, 0, 0}, {100, 100, 0}, {0, 0, 0}},
+        {"L1 moved to BP2 again", {100, 0, 0}, {0, 100, 0}, {100, 0, 0}},
+        {"Lamp-2's connector set to 150 VA by a script", {150, 0, 0}, {0, 100, 0}, {150, 0, 0}},
+        {"Socket-3's connector set to 300 VA in its own pane", {150, 0, 0}, {0, 150, 0}, {150, 0, 0}},
+        {"Lamp-2 given another symbol, its connectors reloaded", {0, 0, 0}, {0, 150, 0}, {0, 0, 0}},
+        {"BP1, BP2 and SB regenerated in one step", {0, 0, 0}, {0, 150, 0}, {0, 0, 0}},
+        {"BP3 placed with its tool", {0, 0, 0}, {0, 150, 0}, {0, 0, 0}},
+        {"the placement and the new symbol undone", {150, 0, 0}, {0, 150, 0}, {150, 0, 0}},
     };
     const std::vector<json> loads = StepsNamed(report, "panel-loads");
     ASSERT_EQ(loads.size(), std::size(expected));

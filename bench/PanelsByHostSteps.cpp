@@ -1,0 +1,77 @@
+// Panels regenerated and placed as the host does it, outside any command of the module's that would open the
+// batch of panel loads:
+// - `PanelsResetByHost/N`: the host resets every panel of a drawing of N panels (PanelDrawing.h: N/10
+//   switchboards feeding 9 branch panels each, 10 lamps on a circuit of every branch panel), one after
+//   another, as vzhost's `regenerate` step does; each panel sums its own circuits anew and passes what
+//   changed to the switchboard feeding it, so that N panels cost N sums of one panel, not N sums of every
+//   panel;
+// - `PanelsPlacedOneByOne/N`: N branch panels placed one by one, each with a tool step of its own (a click of
+//   the branch panel tool, the panel made, numbered and regenerated), in a new drawing; the new panel sums
+//   its own circuits alone, however many panels the drawing holds.
+// Both must cost the same per panel as the panels grow.
+
+#include "LoadedHost.h"
+#include "PanelDrawing.h"
+#include "PlayerHost.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace {
+
+using PanelBench::kDeviceLoad;
+using PanelBench::PanelDrawing;
+
+void PanelsResetByHost(benchmark::State& state) {
+    LoadedHost host;
+    const int panels = int(state.range(0));
+    const PanelDrawing drawing(host.app, panels / 10 * PanelBench::kBranchesEach * PanelBench::kCircuitSize,
+                               size_t(panels / 10 * PanelBench::kBranchesEach), panels / 10);
+    VWFC::VWObjects::VWPanelObj::CalculatePanels();
+    const std::vector<MCObjectHandle> all = drawing.Panels();
+    const int32_t regenerationsBefore = all.front()->regenerations;
+    for (auto _ : state)
+        for (const MCObjectHandle panel : all)
+            host.app.SDK().ResetObject(panel);
+    if (all.front()->regenerations == regenerationsBefore)
+        state.SkipWithError("the panels were not regenerated");
+    if (drawing.BoardsTotal() !=
+        (panels / 10) * PanelBench::kBranchesEach * PanelBench::kCircuitSize * kDeviceLoad)
+        state.SkipWithError("the switchboards do not show every lamp's load");
+    state.SetItemsProcessed(state.iterations() * panels);
+}
+BENCHMARK(PanelsResetByHost)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+nlohmann::json PlaceOnePanel(int k) {
+    return {{"step", "tool"},
+            {"tool", "qf_BranchPanel Tool"},
+            {"runs", {{{"points", {{2000.0 * (k % 10), 2000.0 * (k / 10)}}}}}}};
+}
+
+void PanelsPlacedOneByOne(benchmark::State& state) {
+    const int panels = int(state.range(0));
+    size_t made = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<PlayerHost> fresh;
+        fresh.emplace();
+        made = 0;
+        state.ResumeTiming();
+        for (int k = 0; k < panels; ++k) {
+            const nlohmann::json report = fresh->player->PlayNumbered(size_t(k + 1), PlaceOnePanel(k));
+            for (const nlohmann::json& run : report["runs"])
+                made += run["created"].size();
+        }
+        state.PauseTiming();
+        fresh.reset();
+        state.ResumeTiming();
+    }
+    if (made != size_t(panels))
+        state.SkipWithError("the steps did not place one panel each");
+    state.SetItemsProcessed(state.iterations() * panels);
+}
+BENCHMARK(PanelsPlacedOneByOne)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
