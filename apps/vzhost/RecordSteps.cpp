@@ -1,4 +1,4 @@
-// Steps that make record formats and attach records.
+// Steps that make record formats, attach records and set a parametric object's values as a script does.
 
 #include "ConsoleTable.h"
 #include "ScenarioPlayer.h"
@@ -159,6 +159,15 @@ nlohmann::json ScenarioPlayer::SetParameters(const nlohmann::json& step) {
         values[parameter] = number;
     }
     fApp.Doc().KeepBeforeChange(object);
+    ScriptValues(step, object, values);
+    if (BooleanOr(step, "reset", false))
+        fApp.SDK().ResetObject(object);
+    return {{"object", Standin::Document::Label(object)}, {"regenerations", object->regenerations}};
+}
+
+void ScenarioPlayer::ScriptValues(const nlohmann::json& step, HostObject* object,
+                                  const nlohmann::json& values) {
+    HostObject* record = Standin::Document::ParametricRecord(object);
     const std::vector<TXString> before = Standin::UpdateSupports::ParameterValues(object);
     SetValues(record, values, ShownName(object));
     fApp.ObjectUpdates().ParametersChanged(object, before);
@@ -169,9 +178,6 @@ nlohmann::json ScenarioPlayer::SetParameters(const nlohmann::json& step) {
         throw ScenarioError("values: every value was stored, which the step expects refused");
     for (const std::string& refusal : refused)
         fConsole << "  " << refusal << "\n";
-    if (BooleanOr(step, "reset", false))
-        fApp.SDK().ResetObject(object);
-    return {{"object", Standin::Document::Label(object)}, {"regenerations", object->regenerations}};
 }
 
 nlohmann::json ScenarioPlayer::DefineParametricType(const nlohmann::json& step) {
