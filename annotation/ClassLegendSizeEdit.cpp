@@ -46,12 +46,15 @@ bool VWClassLegendObj::MoveControlPointsForSize(MCObjectHandle object, const TXS
     // from the points. A size outside its limits is left to its own refusal.
     Tools::CGenericParamProvider values(object);
     bool moved = false;
+    bool refusalPending = false;
     for (const SizeEdit& edit : kSizeEdits) {
         const double wanted = values.GetParamReal(edit.size);
         const PluginSupport::ParameterLimit* limit =
             PluginSupport::LimitOf(TXString("QV_ClassLegend"), TXString(edit.size));
-        if (limit && !(wanted >= limit->least && wanted <= limit->greatest))
+        if (limit && !(wanted >= limit->least && wanted <= limit->greatest)) {
+            refusalPending = true;
             continue;
+        }
         const ClassLegendPoints points = ControlPointsOf(values);
         const double first = points.first.*edit.axis;
         const double second = points.second.*edit.axis;
@@ -64,7 +67,9 @@ bool VWClassLegendObj::MoveControlPointsForSize(MCObjectHandle object, const TXS
         values.SetParamReal(edit.secondParameter, second - change);
         moved = true;
     }
-    if (moved && IsClassLegendObj(object))
+    // A regeneration now would read the size still to be refused as one found in the drawing: the legend is
+    // regenerated after that refusal, by the reset of whoever changed it.
+    if (moved && !refusalPending && IsClassLegendObj(object))
         gSDK->ResetObject(object);
     return true;
 }

@@ -31,12 +31,18 @@ public:
     MCObjectHandle Elbow() {
         return Create(MEP::kDucting, MEP::kElbow, kRightAngle, kRectangularDuct400x200);
     }
-    // The elbow with a segment group of 300 mm at its end, which leaves it room to grow to 600 mm.
+    // An elbow of legs of 300 mm with a segment group of 300 mm at its end, which leaves it room to grow to
+    // 600 mm; each apart from the objects made before.
     MCObjectHandle ElbowMeetingGroup() {
-        const MCObjectHandle elbow = Elbow();
-        Create(MEP::kDucting, MEP::kSegmentGroup, {{300, 300, 0}, {300, 600, 0}}, kRectangularDuct400x200);
+        fApart += 5000;
+        const MCObjectHandle elbow =
+            Create(MEP::kDucting, MEP::kElbow, {{0, fApart, 0}, {300, fApart, 0}, {300, fApart + 300, 0}},
+                   kRectangularDuct400x200);
+        Create(MEP::kDucting, MEP::kSegmentGroup, {{300, fApart + 300, 0}, {300, fApart + 600, 0}},
+               kRectangularDuct400x200);
         return elbow;
     }
+    double fApart = 0;
     MCObjectHandle Legend() { return sdk.CreateCustomObject("QV_ClassLegend", {0, 0, 0}, 0); }
     MCObjectHandle Placeholder() { return CreatePlaceholder(MEP::kDucting, kAlongX); }
 

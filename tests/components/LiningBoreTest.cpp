@@ -149,11 +149,16 @@ TEST_F(LiningBoreTest, ALiningThatClosesTheBoreByAnyOtherRouteIsToldWhereTheResu
          },
          "120 mm found, below 99.4 mm"},
     };
+    // A family type computed by the Altshul-Tsal method (its interface identifier).
+    const int32_t supply = AddFamilyType(MEP::kDucting, 1, "SUP", "db175fce-6187-40f5-b901-783ac340013b");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const MCObjectHandle duct = Duct("400", "200");
         InEvent([&] {
-            VWFC::Tools::CGenericParamProvider(duct).SetParamString("AdditionalFlow", "500000000");
+            VWFC::Tools::CGenericParamProvider params(duct);
+            params.SetParamString("Family", "1");
+            params.SetParamString("FamilyType", TXString(std::to_string(supply)));
+            params.SetParamString("AdditionalFlow", "500000000");
             sdk.ResetObject(duct);
         });
         ASSERT_GT(Real(duct, "Velocity"), 0) << "a result while the lining leaves a bore";
