@@ -4,6 +4,7 @@
 
 #include "annotation/VWClassLegendObj.h"
 
+#include "frame/ParameterLimits.h"
 #include "host/CGenericParamProvider.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
@@ -38,21 +39,37 @@ const SizeEdit* SizeEditOf(const TXString& parameter) {
 } // namespace
 
 bool VWClassLegendObj::MoveControlPointsForSize(MCObjectHandle object, const TXString& size) {
-    const SizeEdit* edit = SizeEditOf(size);
-    if (!edit)
+    if (!SizeEditOf(size))
         return false;
+    // Every size the points do not make yet is moved to, not the one named alone: a script or a workbook's
+    // row may give several at once, and the regeneration that follows the first would write the others back
+    // from the points. A size outside its limits is left to its own refusal.
     Tools::CGenericParamProvider values(object);
-    const ClassLegendPoints points = ControlPointsOf(values);
-    const double first = points.first.*edit->axis;
-    const double second = points.second.*edit->axis;
-    const double now = edit->firstParameter ? std::abs(first) : std::abs(first - second);
-    const double change = values.GetParamReal(edit->size) - now;
-    if (change == 0)
-        return true;
-    if (edit->firstParameter)
-        values.SetParamReal(edit->firstParameter, first - change);
-    values.SetParamReal(edit->secondParameter, second - change);
-    if (IsClassLegendObj(object))
+    bool moved = false;
+    bool refusalPending = false;
+    for (const SizeEdit& edit : kSizeEdits) {
+        const double wanted = values.GetParamReal(edit.size);
+        const PluginSupport::ParameterLimit* limit =
+            PluginSupport::LimitOf(TXString("QV_ClassLegend"), TXString(edit.size));
+        if (limit && !(wanted >= limit->least && wanted <= limit->greatest)) {
+            refusalPending = true;
+            continue;
+        }
+        const ClassLegendPoints points = ControlPointsOf(values);
+        const double first = points.first.*edit.axis;
+        const double second = points.second.*edit.axis;
+        const double now = edit.firstParameter ? std::abs(first) : std::abs(first - second);
+        const double change = wanted - now;
+        if (change == 0)
+            continue;
+        if (edit.firstParameter)
+            values.SetParamReal(edit.firstParameter, first - change);
+        values.SetParamReal(edit.secondParameter, second - change);
+        moved = true;
+    }
+    // A regeneration now would read the size still to be refused as one found in the drawing: the legend is
+    // regenerated after that refusal, by the reset of whoever changed it.
+    if (moved && !refusalPending && IsClassLegendObj(object))
         gSDK->ResetObject(object);
     return true;
 }

@@ -53,9 +53,11 @@ public:
     void DrawObject();
 
     // Moves the control points of the legend, its style's record or its type's defaults so that they make
-    // the size ("Margin", "BarLength" or "RowHeight") the parameter now holds: the margin moves both points
-    // sideways, the bar length point 2 alone, the row height both points down; a legend is regenerated.
-    // False, nothing moved, for another parameter. Points that make the size already stay.
+    // the size ("Margin", "BarLength" or "RowHeight") the parameter now holds, and every other of the three
+    // sizes held within its limits that they do not make yet (one step may give several): the margin moves
+    // both points sideways, the bar length point 2 alone, the row height both points down; a legend is
+    // regenerated unless a size outside its limits waits for its refusal. False, nothing moved, for another
+    // parameter. Points that make the sizes already stay.
     static bool MoveControlPointsForSize(MCObjectHandle object, const TXString& size);
     // The control points as the legend, its style's record or its type's defaults hold them.
     static ClassLegendPoints ControlPointsOf(const VWParamAccess& values);

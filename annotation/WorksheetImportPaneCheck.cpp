@@ -1,9 +1,10 @@
 // A workbook's cell of a plug-in object's parameter passes the checks of the object's Object-Info pane
-// before the review shows it as a change: the limit table for numbers, the pane's own pop-ups for the values
-// they list, and the drawing's symbols for a symbol's name.
+// before the review shows it as a change: the limit table for numbers, a fitting's room for its radius, the
+// pane's own pop-ups for the values they list, and the drawing's symbols for a symbol's name.
 
 #include "annotation/WorksheetImport.h"
 
+#include "components/ComponentParameterEdits.h"
 #include "frame/PaneOfferedValues.h"
 #include "frame/ParameterLimits.h"
 #include "host/CGenericParamProvider.h"
@@ -47,10 +48,13 @@ TXString PaneRefusal(MCObjectHandle object, const Database& database, const Obje
                      const Column& column, const Cell& cell) {
     if (column.recordName != VWFC::PluginSupport::LimitedTypeOf(object))
         return {};
-    if (const std::optional<double> number = NumberToWrite(column, cell))
-        return VWFC::PluginSupport::OutsideTypeLimit(
+    if (const std::optional<double> number = NumberToWrite(column, cell)) {
+        const TXString outside = VWFC::PluginSupport::OutsideTypeLimit(
             object, column.fieldName, *number,
             [&column](double stored) { return InWorksheetUnits(column, stored); });
+        return outside.IsEmpty() ? VWFC::VWObjects::RadiusRefusal(object, column.fieldName, *number)
+                                 : outside;
+    }
     const TXString text = ValueToWrite(column, cell);
     if (std::ranges::any_of(kSymbolParameters,
                             [&column](const char* name) { return column.fieldName == name; }))

@@ -4,7 +4,9 @@
 #include "annotation/WorksheetImport.h"
 
 #include "annotation/VWClassLegendObj.h"
+#include "components/ComponentParameterEdits.h"
 #include "frame/UndoSupport.h"
+#include "host/CGenericParamProvider.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
@@ -84,13 +86,19 @@ RowWritten WriteRow(const Database& database, const ObjectRow& row, MCObjectHand
             break;
         if (!record)
             continue;
+        const bool ofParameters = parameters && record == parameters;
+        const TXString former =
+            ofParameters ? VWFC::Tools::CGenericParamProvider(object).GetParamString(column->second.fieldName)
+                         : TXString();
         WriteCell(record, column->second, cell);
-        if (!parameters || record != parameters)
+        if (!ofParameters)
             continue;
         written.parameters = true;
-        // A legend's size is kept by its control points, as one typed in its pane.
+        // A legend's size is kept by its control points, as one typed in its pane; a fitting's radius is its
+        // path, which moves the segment groups it meets (the review refused a radius they leave no room for).
         if (VWFC::VWObjects::VWClassLegendObj::IsClassLegendObj(object))
             VWFC::VWObjects::VWClassLegendObj::MoveControlPointsForSize(object, column->second.fieldName);
+        VWFC::VWObjects::FollowRadiusParameter(object, column->second.fieldName, former);
     }
     return written;
 }

@@ -85,11 +85,15 @@ std::optional<double> RoomToGrow(std::span<const sAdjacentComponent> moving) {
     return room;
 }
 
-void TellRadiusRefused(const TXString& radiusLabel, const std::optional<double>& largest) {
+TXString NoRoomForRadius(const TXString& radiusLabel, const std::optional<double>& largest) {
     const TXString reason = largest ? FillResourceText(GlobalText("Limits_AtMost"),
                                                        gSDK->MeasureToText(*largest, EMeasureKind::Dimension))
                                     : GlobalText("Radius_MeetsFitting");
-    gSDK->AlertCritical(GlobalText("Alert_RadiusNoRoom_Title"), radiusLabel + ": " + reason);
+    return radiusLabel + ": " + reason;
+}
+
+void TellRadiusRefused(const TXString& noRoom) {
+    gSDK->AlertCritical(GlobalText("Alert_RadiusNoRoom_Title"), noRoom);
 }
 
 } // namespace VWFC::VWObjects

@@ -38,8 +38,10 @@ void FollowFitting(const sAdjacentComponent& neighbour, const VWFC::Math::VWPoin
 // pieces, which the growth may use up; none when one of them is no segment group (another fitting, which
 // does not move); unbounded without neighbours.
 std::optional<double> RoomToGrow(std::span<const sAdjacentComponent> moving);
-// The alert of a radius the neighbours leave no room for, the radius named by its label ("Elbow radius"):
-// the largest radius they make room for, or that the fitting meets another fitting.
-void TellRadiusRefused(const TXString& radiusLabel, const std::optional<double>& largest);
+// Why the neighbours leave no room for a radius, the radius named by its label ("Elbow radius"): the
+// largest radius they make room for, or that the fitting meets another fitting.
+TXString NoRoomForRadius(const TXString& radiusLabel, const std::optional<double>& largest);
+// The alert of a radius refused so.
+void TellRadiusRefused(const TXString& noRoom);
 
 } // namespace VWFC::VWObjects

@@ -1,6 +1,7 @@
 // The hydraulic calculation of a component: the family type's abbreviation, the medium, the friction-factor
 // method named by the family type, the results written as parameters, and the invert elevation and rise.
 
+#include "components/ComponentParameterEdits.h"
 #include "components/HydraulicInputs.h"
 #include "components/VWMEPComponentObj.h"
 #include "definitions/CalculationMethods.h"
@@ -58,7 +59,9 @@ void VWMEPComponentObj::Calculate() {
         const double flow = piping ? fPipeFlow.totalFlow : fDuctFlow.totalFlow;
         // A component of a material the list lacks is drawn at the sizes it states, but its bore and
         // roughness are not known: it has no result, rather than that of its nominal size taken as the bore.
-        if (ListsMaterial(fMaterials, fSettings.material))
+        // A lining that closes the bore leaves no section to compute: no result, which is told.
+        if (ListsMaterial(fMaterials, fSettings.material) &&
+            !TellLiningClosingBore(GetThisObject(), fSettings))
             fResults.Calculate(method.Get(), flow, dimension, medium.viscosity, medium.density, roughness,
                                fSettings.length, medium.filling);
         else

@@ -94,6 +94,16 @@ bool VWMEPElbowObj::GetElbowRadius(double minimum, double& radius) {
     return false;
 }
 
+TXString VWMEPElbowObj::NoRoomFor(double radius, const TXString& radiusLabel) {
+    if (f3DPath.GetVertexCount() != 3)
+        return {};
+    const double current = (f3DPath.GetVertexAt(1) - f3DPath.GetVertexAt(0)).Magnitude();
+    const std::optional<double> room = RoomToGrow(GetAdjacentComponents({}));
+    if (room && *room >= radius - current)
+        return {};
+    return NoRoomForRadius(radiusLabel, room ? std::optional<double>(current + *room) : std::nullopt);
+}
+
 bool VWMEPElbowObj::SetRadius(double radius) {
     if (f3DPath.GetVertexCount() != 3)
         return false;
@@ -107,15 +117,13 @@ bool VWMEPElbowObj::SetRadius(double radius) {
     if (GetElbowRadius(minimum, radius) || radius < minimum || radius == u.Magnitude())
         return false;
     const double delta = radius - u.Magnitude();
+    if (const TXString noRoom = NoRoomFor(radius, GlobalText("param_ElbowRadius")); !noRoom.IsEmpty()) {
+        TellRadiusRefused(noRoom);
+        return false;
+    }
 
     // The elbow's spots are its two ends: every neighbour follows one of them.
     const std::vector<sAdjacentComponent> neighbours = GetAdjacentComponents({});
-    const std::optional<double> room = RoomToGrow(neighbours);
-    if (!room || *room < delta) {
-        TellRadiusRefused(GlobalText("param_ElbowRadius"),
-                          room ? std::optional<double>(u.Magnitude() + *room) : std::nullopt);
-        return false;
-    }
 
     const Math::VWTransformMatrix placement = GetTransformMatrix();
     for (const sAdjacentComponent& neighbour : neighbours)

@@ -40,6 +40,10 @@ public:
     // the growth: those two tell the user the largest radius the neighbours make room for, or that they
     // leave none.
     bool SetRadius(double radius);
+    // Why the neighbours leave no room for the radius, named by the label, as SetRadius tells it; empty when
+    // they do (or the
+    // path is not three vertices). Nothing is asked or changed.
+    TXString NoRoomFor(double radius, const TXString& radiusLabel);
 
 private:
     // The model: snap loci, the path curve and the body with insulation and lining.

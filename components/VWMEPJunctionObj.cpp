@@ -280,6 +280,37 @@ bool VWMEPJunctionObj::GetJunctionRadius(double minimum, double& radius) {
     return false;
 }
 
+std::vector<VWPoint3D> VWMEPJunctionObj::SpotShifts(double delta) const {
+    const VWPoint3D n = (f3DPath.GetVertexAt(1) - f3DPath.GetVertexAt(0)).GetNormalized();
+    std::vector<VWPoint3D> spotShifts{-n * delta, n * delta};
+    for (const sUserData_JunctionLeg& leg : fLegs)
+        spotShifts.push_back(leg.length > 0 ? VWPoint3D() : leg.direction * delta);
+    return spotShifts;
+}
+
+VWPoint3D VWMEPJunctionObj::ShiftAt(const std::vector<VWPoint3D>& spotShifts, int32_t spot) {
+    return spot >= 0 && size_t(spot) < spotShifts.size() ? spotShifts[size_t(spot)] : VWPoint3D();
+}
+
+std::vector<sAdjacentComponent> VWMEPJunctionObj::Followers(const std::vector<VWPoint3D>& spotShifts) {
+    std::vector<sAdjacentComponent> followers;
+    for (const sAdjacentComponent& neighbour : GetAdjacentComponents({}))
+        if (ShiftAt(spotShifts, neighbour.ownSpotIndex).MagnitudeSquared() > 0)
+            followers.push_back(neighbour);
+    return followers;
+}
+
+TXString VWMEPJunctionObj::NoRoomFor(double radius, const TXString& radiusLabel) {
+    if (!HasMainRun())
+        return {};
+    const double half = (f3DPath.GetVertexAt(1) - f3DPath.GetVertexAt(0)).Magnitude() / 2;
+    const double delta = radius - half;
+    const std::optional<double> room = RoomToGrow(Followers(SpotShifts(delta)));
+    if (room && *room >= delta)
+        return {};
+    return NoRoomForRadius(radiusLabel, room ? std::optional<double>(half + *room) : std::nullopt);
+}
+
 bool VWMEPJunctionObj::SetRadius(double radius) {
     if (!HasMainRun())
         return false;
@@ -292,30 +323,15 @@ bool VWMEPJunctionObj::SetRadius(double radius) {
         Equalish(radius, half, kConnectionTolerance))
         return false;
     const double delta = radius - half;
-
-    // How far each spot moves, in path coordinates: the ends along the run, the ends of the legs that take
-    // the radius as their length along the leg; legs of their own length stay.
-    std::vector<VWPoint3D> spotShifts{-n * delta, n * delta};
-    for (const sUserData_JunctionLeg& leg : fLegs)
-        spotShifts.push_back(leg.length > 0 ? VWPoint3D() : leg.direction * delta);
-    const auto shiftAt = [&spotShifts](int32_t spot) {
-        return spot >= 0 && size_t(spot) < spotShifts.size() ? spotShifts[size_t(spot)] : VWPoint3D();
-    };
-
-    std::vector<sAdjacentComponent> followers;
-    for (const sAdjacentComponent& neighbour : GetAdjacentComponents({}))
-        if (shiftAt(neighbour.ownSpotIndex).MagnitudeSquared() > 0)
-            followers.push_back(neighbour);
-    const std::optional<double> room = RoomToGrow(followers);
-    if (!room || *room < delta) {
-        TellRadiusRefused(GlobalText("param_JunctionRadius"),
-                          room ? std::optional<double>(half + *room) : std::nullopt);
+    if (const TXString noRoom = NoRoomFor(radius, GlobalText("param_JunctionRadius")); !noRoom.IsEmpty()) {
+        TellRadiusRefused(noRoom);
         return false;
     }
 
+    const std::vector<VWPoint3D> spotShifts = SpotShifts(delta);
     const VWFC::Math::VWTransformMatrix placement = GetTransformMatrix();
-    for (const sAdjacentComponent& follower : followers)
-        FollowFitting(follower, placement.VectorTransform(shiftAt(follower.ownSpotIndex)));
+    for (const sAdjacentComponent& follower : Followers(spotShifts))
+        FollowFitting(follower, placement.VectorTransform(ShiftAt(spotShifts, follower.ownSpotIndex)));
 
     CUndoSupport undo;
     undo.AddBothSwapObject(fObject);

@@ -46,6 +46,10 @@ public:
     // neighbour is not a segment group or its meeting piece is shorter than the change: those two tell the
     // user the largest radius the neighbours make room for, or that they leave none.
     bool SetRadius(double radius);
+    // Why the neighbours leave no room for the radius, named by the label, as SetRadius tells it; empty when
+    // they do (or the
+    // path is not two vertices). Nothing is asked or changed.
+    TXString NoRoomFor(double radius, const TXString& radiusLabel);
 
     // Adds the flows of the legs to the junction's flow (pipes and ducts).
     void CalculateFlow() override;
@@ -60,6 +64,12 @@ public:
 
 private:
     bool HasMainRun() const { return f3DPath.GetVertexCount() == 2; }
+    // How far each spot moves, in path coordinates, when the radius grows by `delta`: the ends along the run,
+    // the ends of the legs that take the radius as their length along the leg; legs of their own length stay.
+    std::vector<VWFC::Math::VWPoint3D> SpotShifts(double delta) const;
+    static VWFC::Math::VWPoint3D ShiftAt(const std::vector<VWFC::Math::VWPoint3D>& spotShifts, int32_t spot);
+    // The neighbours met where a spot moves.
+    std::vector<sAdjacentComponent> Followers(const std::vector<VWFC::Math::VWPoint3D>& spotShifts);
     VWFC::Math::VWPoint3D Centre() const;
     // The distance from the centre to the leg's end: its own length when above 0, else the radius.
     double LegLength(const sUserData_JunctionLeg& leg) const;

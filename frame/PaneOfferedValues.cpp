@@ -116,8 +116,11 @@ bool RefuseSizeNotOffered(MCObjectHandle objectOrDefaults, const TXString& param
     const TXString refusal = NotOfferedByPane(objectOrDefaults, parameter, stored, {}, true);
     if (refusal.IsEmpty())
         return false;
+    TXString named = GlobalText("Size_NotOfMaterial");
+    named.Replace("^0", stored);
+    named.Replace("^1", params.GetParamString("Material"));
     params.SetParamString(parameter, former);
-    gSDK->AlertCritical(GlobalText("Alert_SizeNotOffered_Title"), refusal);
+    gSDK->AlertCritical(GlobalText("Alert_SizeNotOffered_Title"), refusal + "; " + named);
     return true;
 }
 

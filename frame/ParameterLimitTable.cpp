@@ -361,14 +361,18 @@ void ReadWithinTypeLimits(MCObjectHandle object) {
     const std::vector<IndexedType::Present> rows = indexed->PresentIn(params);
     for (const IndexedType::Present& present : rows) {
         const ParameterLimit& limit = indexed->type->limits[present.row];
+        // An empty number is read too: it holds no number, which is told.
+        const TXString text = params.GetParamString(present.index);
         double value = 0;
-        if (!gSDK->TextToNumber(params.GetParamString(present.index), value) ||
-            (value >= limit.least && value <= limit.greatest))
-            continue;
-        if (!defaults)
-            defaults.emplace(gSDK->GetParametricFormat(type));
-        if (!IsTypesDefault(*defaults, limit.name, value))
-            ReadWithinLimitAsShown(params, type, limit);
+        if (!TXString(text).Trim().IsEmpty()) {
+            if (!gSDK->TextToNumber(text, value) || (value >= limit.least && value <= limit.greatest))
+                continue;
+            if (!defaults)
+                defaults.emplace(gSDK->GetParametricFormat(type));
+            if (IsTypesDefault(*defaults, limit.name, value))
+                continue;
+        }
+        ReadWithinLimitAsShown(params, type, limit);
     }
 }
 

@@ -191,10 +191,13 @@ double ReadWithinLimit(VWParametricObj& params, const ParameterLimit& limit) {
 
 double ReadWithinLimit(VWParametricObj& params, const ParameterLimit& limit, const ShownUnit& unit) {
     const TXString found = params.GetParamString(limit.name);
+    // An empty number (left so by a foreign copy or a damaged file) is no number the field holds: it reads
+    // as 0 taken within the limits, written back and told, as an empty settings field is.
+    const bool empty = TXString(found).Trim().IsEmpty();
     double value = 0;
-    if (!gSDK->TextToNumber(found, value))
+    if (!empty && !gSDK->TextToNumber(found, value))
         return params.GetParamReal(limit.name);
-    if (value >= limit.least && value <= limit.greatest)
+    if (!empty && value >= limit.least && value <= limit.greatest)
         return value;
     const double taken = std::clamp(value, limit.least, limit.greatest);
     if (params.GetParamStyle(limit.name) == FieldStyle::kInteger)
@@ -202,14 +205,22 @@ double ReadWithinLimit(VWParametricObj& params, const ParameterLimit& limit, con
     else
         params.SetParamReal(limit.name, taken);
     const TXString label = ParameterLabel(params, limit.name);
+    const TXString mark = unit.mark.IsEmpty() ? TXString() : " " + unit.mark;
+    const NumberText number = [&unit, &mark](double stored) {
+        return unit.shown ? gSDK->NumberToText(std::isfinite(stored) ? unit.shown(stored) : stored) + mark
+                          : gSDK->NumberToText(stored);
+    };
+    if (empty) {
+        gSDK->AlertInform(GlobalText("Alert_ValueReadEmpty_Title"),
+                          label + ": " + FillResourceText(GlobalText("Limits_Found"), "\"\"") + ", " +
+                              FillResourceText(GlobalText("Limits_Taken"), number(taken)),
+                          true);
+        return taken;
+    }
     if (!unit.shown) {
         ReportReadWithinLimits(label, found, taken, limit.least, limit.greatest);
         return taken;
     }
-    const TXString mark = unit.mark.IsEmpty() ? TXString() : " " + unit.mark;
-    const NumberText number = [&unit, &mark](double stored) {
-        return gSDK->NumberToText(std::isfinite(stored) ? unit.shown(stored) : stored) + mark;
-    };
     ReportReadWithinLimitsIn(label, number(value), taken, limit.least, limit.greatest, number);
     return taken;
 }

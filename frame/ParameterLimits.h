@@ -88,8 +88,8 @@ void ReportReadWithinLimits(const TXString& what, const TXString& found, double 
                             double greatest);
 
 // The parameter's number held within the limit. A stored number outside it is written back as the nearest
-// limit (a whole number for a whole-number field) and reported; a text that is no number is left as it is
-// and reads as the field reads it.
+// limit (a whole number for a whole-number field) and reported; an empty one, as 0 within the limit, and
+// told; any other text that is no number is left as it is and reads as the field reads it.
 double ReadWithinLimit(VWFC::VWObjects::VWParametricObj& params, const ParameterLimit& limit);
 
 // The limits of the numbers of a registered object type: one row for every number its Object-Info pane lets

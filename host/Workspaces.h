@@ -19,6 +19,9 @@ namespace VazavaZerev::Workspaces {
 inline constexpr VWIID IID_Workspaces = MakeVWIID("938D1AD5-B6B6-45CC-B03C-6B52B751ED7D");
 inline constexpr VWIID IID_WorkspaceFile = MakeVWIID("6EA9C4E5-B6CF-4FE4-9966-17243AF1152C");
 
+// A save the user declined: the file of the name was kept as it is.
+inline constexpr VCOMError kVCOMError_FileKept = 16;
+
 // Kinds of workspace item, as the service numbers them when it hands out identifiers.
 enum EWorkspaceItemKind : int16_t {
     eWorkspaceItem_MenuItem = 0,
@@ -108,7 +111,8 @@ public:
     virtual VCOMError StartWorkspaceFile(const TXString& fileName) = 0;
     // Writes the workspace, under the name or the name it was opened or started with when empty;
     // kVCOMError_NotInitialized before a workspace is open, kVCOMError_Failed when the file cannot be
-    // written.
+    // written. Another file of that name is replaced only when the user agrees to the host's question, which
+    // names it; kVCOMError_FileKept, nothing written, when the user keeps it.
     virtual VCOMError SaveWorkspaceFile(const TXString& fileName) = 0;
     // Forgets the workspace; what was made and not saved is lost. kVCOMError_NotInitialized when none is
     // open.

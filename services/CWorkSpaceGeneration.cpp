@@ -326,7 +326,8 @@ void CWorkSpaceSupport::GenerateWorkspace() {
         gSDK->AlertInform(FillResourceText(TXResStr("Global", "Alert_WorkspaceToolMissing_Title"),
                                            "\"" + missingTool + "\""),
                           TXResStr("Global", "Alert_WorkspaceToolMissing_Advice"), false);
-    else if (result != kVCOMError_NoError)
+    // The user kept the file the host would have replaced: nothing was saved, as the user chose.
+    else if (result != kVCOMError_NoError && result != kVCOMError_FileKept)
         gSDK->AlertInform(TXResStr("Global", "Alert_WorkspaceNotMade_Title"),
                           TXResStr("Global", "Alert_WorkspaceNotMade_Advice"), false);
     if (result == kVCOMError_NoError && closed == kVCOMError_NoError)

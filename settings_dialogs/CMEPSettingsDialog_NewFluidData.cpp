@@ -1,6 +1,7 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewFluidData.h"
 
 #include "frame/DialogLayoutSteps.h"
+#include "frame/DialogNumberField.h"
 #include "frame/ParameterLimits.h"
 
 #include "host/ISDK.h"
@@ -80,15 +81,23 @@ void CMEPSettingsDialog_NewFluidData::OnDefaultButtonEvent() {
         SetDialogClose(false);
         return;
     }
-    // The temperature as opened unless one is read, so that an untouched one is not converted both ways.
-    double shown = Units::WorldTemperatureToDouble(fUnit, fRow.temperature, eUnitPrecision_NoRounding);
-    double celsius = fRow.temperature;
-    if (fTemperatureField.GetValue(shown))
-        celsius = Units::DoubleToWorldTemperature(fUnit, shown);
+    // The temperature within the limits a fluid row is read with (not below absolute zero), in the unit the
+    // field shows; the temperature as opened when it is untouched, so that it is not converted both ways.
+    const double opened = Units::WorldTemperatureToDouble(fUnit, fRow.temperature, eUnitPrecision_NoRounding);
+    const std::optional<double> shown = VWFC::PluginSupport::CheckedFieldNumber(
+        fTemperatureField, fTemperatureLabel.GetText(), kFluidTemperature, [this](double celsius) {
+            return Units::WorldTemperatureToDouble(fUnit, celsius, eUnitPrecision_NoRounding);
+        });
+    if (!shown) {
+        SetDialogClose(false);
+        return;
+    }
+    const double celsius =
+        *shown == opened ? fRow.temperature : Units::DoubleToWorldTemperature(fUnit, *shown);
     // One temperature of a fluid has one viscosity and one density.
     if (Fluids::OtherRowAt(fFluid.rows, celsius, fRow.id)) {
         gSDK->AlertCritical(TXResStr("Global", "Alert_TemperatureRepeated_Title"),
-                            fFluid.name + ", " + gSDK->NumberToText(shown) + " " + Units::GetUnit(fUnit));
+                            fFluid.name + ", " + gSDK->NumberToText(*shown) + " " + Units::GetUnit(fUnit));
         SetDialogClose(false);
         return;
     }

@@ -276,8 +276,9 @@ Json ScenarioPlayer::CreateComponent(const Json& step) {
     // The first regeneration lets the module make the discipline's definitions in a new drawing.
     fApp.SDK().ResetObject(object);
 
-    Json values = ComponentValues(document, discipline, step, "parameters");
-    SetValues(record, values);
+    // The parameters are given as a script gives them: the module checks each as it checks a script's change
+    // of a drawn component (a size the material does not list is refused, naming both).
+    ScriptValues(step, object, ComponentValues(document, discipline, step, "parameters"));
     fApp.ObjectUpdates().ObjectChanged(object);
     fApp.SDK().ResetObject(object);
 

@@ -1,4 +1,4 @@
-// Steps that make record formats and attach records.
+// Steps that make record formats, attach records and set a parametric object's values as a script does.
 
 #include "ConsoleTable.h"
 #include "ScenarioPlayer.h"
@@ -139,6 +139,15 @@ nlohmann::json ScenarioPlayer::SetParameters(const nlohmann::json& step) {
         values[parameter] = number;
     }
     fApp.Doc().KeepBeforeChange(object);
+    ScriptValues(step, object, values);
+    if (BooleanOr(step, "reset", false))
+        fApp.SDK().ResetObject(object);
+    return {{"object", Standin::Document::Label(object)}, {"regenerations", object->regenerations}};
+}
+
+void ScenarioPlayer::ScriptValues(const nlohmann::json& step, HostObject* object,
+                                  const nlohmann::json& values) {
+    HostObject* record = Standin::Document::ParametricRecord(object);
     const std::vector<TXString> before = Standin::UpdateSupports::ParameterValues(object);
     SetValues(record, values, ShownName(object));
     fApp.ObjectUpdates().ParametersChanged(object, before);
@@ -154,9 +163,6 @@ nlohmann::json ScenarioPlayer::SetParameters(const nlohmann::json& step) {
     }
     for (const std::string& refusal : refused)
         fConsole << "  " << refusal << "\n";
-    if (BooleanOr(step, "reset", false))
-        fApp.SDK().ResetObject(object);
-    return {{"object", Standin::Document::Label(object)}, {"regenerations", object->regenerations}};
 }
 
 nlohmann::json ScenarioPlayer::DefineParametricType(const nlohmann::json& step) {

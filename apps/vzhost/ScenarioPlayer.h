@@ -110,6 +110,7 @@ private:
     // the console shows them.
     nlohmann::json Names(const std::vector<HostObject*>& objects, std::string& line) const;
     nlohmann::json ListWorkspaces(const nlohmann::json& step);
+    nlohmann::json SetWorkspace(const nlohmann::json& step);
     // WorkbookSteps.cpp
     nlohmann::json ReadWorkbooks(const nlohmann::json& step);
     // RecordSteps.cpp
@@ -117,6 +118,10 @@ private:
     nlohmann::json AttachRecord(const nlohmann::json& step);
     nlohmann::json RecordTable(const nlohmann::json& step);
     nlohmann::json DefineParametricType(const nlohmann::json& step);
+    // Sets the values of a parametric object as a script does, inside the undo event the step has open, and
+    // tells the module which changed; the module gives a value it refuses its former value back (with its
+    // alert), which the step prints when it is marked `"expect": "refused"` and which fails it otherwise.
+    void ScriptValues(const nlohmann::json& step, HostObject* object, const nlohmann::json& values);
     nlohmann::json SetParameters(const nlohmann::json& step);
     // LayerSteps.cpp
     nlohmann::json SetLayer(const nlohmann::json& step);

@@ -380,9 +380,12 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
               "further parameters by name (\"Material\", \"Shape\" 0 round, 1 rectangular, 2 "
               "oval, "
               "\"Width\", \"Height\", \"Class\", ...)"},
+             {"expect", "text", "none",
+              "`refused`: the module must refuse a parameter, as in `set-parameters`; the component is drawn "
+              "with the value it had before"},
          },
          R"~({ "step": "create-component", "discipline": "pipe", "name": "Main-1", "points": [[0, 0, 2800], [5000, 0, 2800]] })~",
-         R"~(draws a component of the module's type on the path as the host would: creates it, regenerates it once (a new drawing gets the module's definitions), sets the parameters and regenerates it again; prints its kind, size and length)~",
+         R"~(draws a component of the module's type on the path as the host would: creates it, regenerates it once (a new drawing gets the module's definitions), sets the parameters as a script sets them, which the module checks as it checks a script's change (a size the component's material does not list is refused, naming the size and the material, and a refusal stops the run unless the step is marked `"expect": "refused"`), and regenerates it again; prints its kind, size and length)~",
          &ScenarioPlayer::CreateComponent},
         {"regenerate",
          "the host resets (regenerates) objects",
@@ -815,6 +818,14 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
          R"~({ "step": "list-workspaces" })~",
          R"~(prints and reports the current workspace and each workspace file of the user's workspace folder (18) with its menu bar's menus and its tool palettes with their tool sets; a file that is no workspace is listed as such)~",
          &ScenarioPlayer::ListWorkspaces},
+        {"set-workspace",
+         "makes a workspace of the user's workspace folder the current one",
+         {
+             {"name", "text", nullptr, "the workspace's name, its file's without \".vww\""},
+         },
+         R"~({ "step": "set-workspace", "name": "Standard" })~",
+         R"~(makes the workspace the current one, as the user chooses it in the host's menu of workspaces, and prints it; the workspace folder must hold its file)~",
+         &ScenarioPlayer::SetWorkspace},
         {"read-workbooks",
          "prints workbooks: their sheets and cells",
          {

@@ -1,5 +1,6 @@
-// The step that shows what a user sees of the host's workspaces: the current one and the files of the
-// workspace folder with their menus and tool palettes.
+// The steps of the host's workspaces: the one that shows what a user sees of them (the current one and the
+// files of the workspace folder with their menus and tool palettes), and the user's choice of the current
+// one.
 
 #include "ScenarioPlayer.h"
 
@@ -70,6 +71,14 @@ nlohmann::json ScenarioPlayer::ListWorkspaces(const nlohmann::json&) {
         files.push_back(std::move(file));
     }
     return {{"current", current}, {"files", files}};
+}
+
+nlohmann::json ScenarioPlayer::SetWorkspace(const nlohmann::json& step) {
+    const std::string name = Text(step, "name");
+    if (!fApp.Workspaces().MakeCurrent(name))
+        throw ScenarioError("name: the workspace folder has no file of the workspace " + Quoted(name));
+    fConsole << "current workspace: " << name << "\n";
+    return {{"current", name}};
 }
 
 } // namespace VzHost

@@ -4,6 +4,7 @@
 #include "standin/files/WholeFile.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace Standin {
 
@@ -176,6 +177,14 @@ VCOMError WorkspaceFileObject::SaveWorkspaceFile(const TXString& fileName) {
     const auto path = fWorkspaces.FilePath(fileName.IsEmpty() ? fFileName : fileName.GetStdString());
     if (!path)
         return kVCOMError_InvalidArg;
+    // Saved over another file of the folder, a workspace the user may have arranged is replaced: the host
+    // asks first, naming it, and keeps it when the user says no. (Whatever else stands there fails the save.)
+    const auto opened = fWorkspaces.FilePath(fFileName);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(*path, error) &&
+        !(opened && std::filesystem::equivalent(*path, *opened, error)) &&
+        !fWorkspaces.ReplaceAgreed(path->filename().string()))
+        return VazavaZerev::Workspaces::kVCOMError_FileKept;
     return SaveWholeFile(*path, ToJson(*fTree).dump(2) + "\n").empty() ? kVCOMError_NoError
                                                                        : kVCOMError_Failed;
 }

@@ -16,6 +16,7 @@ using namespace VazavaZerev::Workspaces;
 constexpr std::array<const char*, 6> kKindNames{"menu-item", "menu-chunk", "menu",
                                                 "tool",      "tool-set",   "tool-palette"};
 constexpr const char* kWorkspaceExtension = ".vww";
+constexpr const char* kHostAlerts = "Vazavazerev/Strings/600 VanillaAlert.vwstrings";
 
 } // namespace
 
@@ -25,6 +26,16 @@ IVWUnknown* WorkspaceService::MakeInterface(const VWIID& iid) {
     if (iid == IID_WorkspaceFile)
         return new WorkspaceFileObject(fApp.Filing(), *this);
     return nullptr;
+}
+
+bool WorkspaceService::ReplaceAgreed(const std::string& fileName) {
+    const auto text = [this](const char* key) {
+        return fApp.Strings().Find(TXString(kHostAlerts), TXString(key)).value_or(TXString(key));
+    };
+    TXString question = text("413");
+    question.Replace("^0", TXString("\"" + fileName + "\""));
+    return fApp.SDK().AlertQuestion(question, text("414"), 0, text("415"), text("416"), TXString(),
+                                    TXString()) == 1;
 }
 
 std::optional<std::filesystem::path> WorkspaceService::FilePath(const std::string& name) {

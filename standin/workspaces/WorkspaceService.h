@@ -33,6 +33,10 @@ public:
     // would leave the workspace folder.
     std::optional<std::filesystem::path> FilePath(const std::string& name);
 
+    // Asks the user, as the host asks before it replaces a file, whether the workspace file of that name in
+    // the folder may be replaced; a scenario's answers answer it as any question. True for "Replace".
+    bool ReplaceAgreed(const std::string& fileName);
+
     std::string NewIdentifier(VazavaZerev::Workspaces::EWorkspaceItemKind kind);
     VCOMError IdentifierForUniversalName(VazavaZerev::Workspaces::EWorkspaceItemKind kind,
                                          const std::string& universalName, std::string& identifier);

@@ -31,6 +31,18 @@ public:
     MCObjectHandle Elbow() {
         return Create(MEP::kDucting, MEP::kElbow, kRightAngle, kRectangularDuct400x200);
     }
+    // An elbow of legs of 300 mm with a segment group of 300 mm at its end, which leaves it room to grow to
+    // 600 mm; each apart from the objects made before.
+    MCObjectHandle ElbowMeetingGroup() {
+        fApart += 5000;
+        const MCObjectHandle elbow =
+            Create(MEP::kDucting, MEP::kElbow, {{0, fApart, 0}, {300, fApart, 0}, {300, fApart + 300, 0}},
+                   kRectangularDuct400x200);
+        Create(MEP::kDucting, MEP::kSegmentGroup, {{300, fApart + 300, 0}, {300, fApart + 600, 0}},
+               kRectangularDuct400x200);
+        return elbow;
+    }
+    double fApart = 0;
     MCObjectHandle Legend() { return sdk.CreateCustomObject("QV_ClassLegend", {0, 0, 0}, 0); }
     MCObjectHandle Placeholder() { return CreatePlaceholder(MEP::kDucting, kAlongX); }
 
@@ -87,6 +99,12 @@ TEST_F(WorksheetImportPaneCheck, ACellThePaneWouldRefuseIsRefusedWithWhatItTakes
         return [parameter](MCObjectHandle object) { return Limits(object, parameter); };
     };
     const auto duct = [](WorksheetImportPaneCheck& t) { return t.Duct(); };
+    const auto elbowMeetingGroup = [](WorksheetImportPaneCheck& t) { return t.ElbowMeetingGroup(); };
+    const auto atMost600 = [](MCObjectHandle) {
+        return FillResourceText(GlobalText("Limits_AtMost"),
+                                gSDK->MeasureToText(600, EMeasureKind::Dimension))
+            .GetStdString();
+    };
     const std::vector<PaneCase> cases = {
         {"a duct's width below 0", duct, "Width", "-400", notOffered},
         {"a duct's width of 1e12, typed as a number", duct, "Width", 1e12, notOffered},
@@ -112,6 +130,14 @@ TEST_F(WorksheetImportPaneCheck, ACellThePaneWouldRefuseIsRefusedWithWhatItTakes
          "numElbowSegments", 1000000, limits("numElbowSegments")},
         {"an elbow of 8 segments", [](WorksheetImportPaneCheck& t) { return t.Elbow(); }, "numElbowSegments",
          8, nullptr, "8"},
+        // A fitting's radius is its path: the pane's room and least radius bound it, and one taken moves the
+        // group it meets, or the regeneration took the path's radius back.
+        {"an elbow's radius below half its width", [](WorksheetImportPaneCheck& t) { return t.Elbow(); },
+         "Radius", 1,
+         [](MCObjectHandle) { return FillResourceText(GlobalText("Limits_AtLeast"), "").GetStdString(); }},
+        {"an elbow's radius its group leaves no room for", elbowMeetingGroup, "Radius", 601, atMost600},
+        {"an elbow's radius of 1e100", elbowMeetingGroup, "Radius", 1e100, atMost600},
+        {"an elbow's radius its group makes room for", elbowMeetingGroup, "Radius", 500, nullptr, "500"},
     };
     for (const PaneCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,7 @@
 // A lining is refused where it would leave its component no bore: as thick as half the smaller inner size,
 // or thicker, it closes the duct (and beyond it the inner sizes the calculation works with turn negative).
 // Typed in the pane or written by a script, such a thickness keeps the former one, and the alert names the
-// thickness the lining must stay below.
+// thickness the lining must stay below. Come by another route, it is told where the result is made.
 
 #include "ComponentFixture.h"
 
@@ -15,6 +15,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -100,6 +101,79 @@ TEST_F(LiningBoreTest, ALiningThatWouldCloseTheBoreIsRefusedNamingTheThicknessIt
                                                             sdk.MeasureToText(99.4, EMeasureKind::Dimension))
                                                .GetStdString()));
         }
+        sdk.DeleteObject(duct);
+    }
+}
+
+// A lining that closes the bore by a route no pane checks is told where the component's result is made: its
+// thickness taken from a size range, the component narrowed by a script after it was lined, a thickness
+// written as a workbook's import or the insulation dialog writes it. The duct then shows no result (no
+// velocity, no pressure drop, its flow state unknown), and the alert names it, the thickness and what the
+// lining must stay below, once: the next regeneration does not tell it again.
+TEST_F(LiningBoreTest, ALiningThatClosesTheBoreByAnyOtherRouteIsToldWhereTheResultIsMade) {
+    struct Case {
+        const char* name;
+        std::function<void(MCObjectHandle)> route;
+        const char* told; // what the alert names after the duct's size
+    };
+    const Case cases[] = {
+        {"a thickness by size range",
+         [this](MCObjectHandle duct) {
+             VWFC::Definitions::sLining lining =
+                 VWFC::Definitions::Lining::GetLining(MEP::kDucting, *fLining);
+             VWFC::Definitions::TInsulationRanges ranges{{0, 150, lining.id}};
+             InEvent([&] {
+                 VWFC::Definitions::Lining::Edit(MEP::kDucting, lining, ranges);
+                 VWFC::Tools::CGenericParamProvider(duct).SetParamBool("LiningThicknessByRange", true);
+                 sdk.ResetObject(duct);
+             });
+         },
+         "150 mm found, below 99.4 mm"},
+        {"the duct narrowed by a script",
+         [this](MCObjectHandle duct) {
+             Give(duct, "75", false);
+             const std::vector<TXString> before = Standin::UpdateSupports::ParameterValues(duct);
+             InEvent([&] {
+                 VWFC::Tools::CGenericParamProvider(duct).SetParamString("Height", "150");
+                 app.ObjectUpdates().ParametersChanged(duct, before);
+                 sdk.ResetObject(duct);
+             });
+         },
+         "75 mm found, below 74.4 mm"},
+        {"a thickness written without a change told, as an import writes it",
+         [this](MCObjectHandle duct) {
+             InEvent([&] {
+                 VWFC::Tools::CGenericParamProvider(duct).SetParamString("LiningThickness", "120");
+                 sdk.ResetObject(duct);
+             });
+         },
+         "120 mm found, below 99.4 mm"},
+    };
+    // A family type computed by the Altshul-Tsal method (its interface identifier).
+    const int32_t supply = AddFamilyType(MEP::kDucting, 1, "SUP", "db175fce-6187-40f5-b901-783ac340013b");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MCObjectHandle duct = Duct("400", "200");
+        InEvent([&] {
+            VWFC::Tools::CGenericParamProvider params(duct);
+            params.SetParamString("Family", "1");
+            params.SetParamString("FamilyType", TXString(std::to_string(supply)));
+            params.SetParamString("AdditionalFlow", "500000000");
+            sdk.ResetObject(duct);
+        });
+        ASSERT_GT(Real(duct, "Velocity"), 0) << "a result while the lining leaves a bore";
+        app.ClearAlerts();
+        c.route(duct);
+        sdk.ResetObject(duct);
+        EXPECT_EQ(Real(duct, "Velocity"), 0);
+        EXPECT_EQ(Real(duct, "PressureDrop"), 0);
+        EXPECT_EQ(Real(duct, "FlowState"), 0);
+        std::vector<std::string> told;
+        for (const Standin::AlertRecord& alert : app.Alerts())
+            if (alert.text == GlobalText("Alert_LiningClosesBore_Title"))
+                told.push_back(alert.advice.GetStdString());
+        ASSERT_EQ(told.size(), 1u) << "told once";
+        EXPECT_THAT(told[0], ::testing::HasSubstr(c.told));
         sdk.DeleteObject(duct);
     }
 }

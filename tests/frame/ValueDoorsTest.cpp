@@ -19,6 +19,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -219,6 +220,80 @@ TEST_F(ValueDoors, EveryTextThroughEveryDoorIsRefusedWithItsRangeOrStoredWithinI
                              field.parameter + ") given \"" + typed + "\"");
                 Walk(door, field, typed);
             }
+}
+
+// A legend's margin and bar length given in one script step: the control points keep each size within its
+// limits, so that the regeneration after the first change does not write the second back from where the
+// points stood; one outside its limits is refused with its alert, the other stored.
+TEST_F(ValueDoors, TwoLegendSizesGivenInOneStepAreEachStoredOrRefusedWithAWord) {
+    const struct {
+        const char* margin;
+        const char* barLength;
+        const char* refused; // the size refused, null for none
+    } cases[] = {
+        {"20", "300", nullptr},
+        {"30", "0", "BarLength"},
+        {"-5", "250", "Margin"},
+    };
+    const Field legend{"size", "QV_ClassLegend", "BarLength"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.margin) + ", " + c.barLength);
+        const MCObjectHandle object = Place(legend);
+        ASSERT_NE(object, nullptr);
+        VWFC::Tools::CGenericParamProvider params(object);
+        const double margin = params.GetParamReal("Margin");
+        const double barLength = params.GetParamReal("BarLength");
+        app.ClearAlerts();
+        const std::vector<TXString> before = Standin::UpdateSupports::ParameterValues(object);
+        gSDK->SupportUndoAndRemove();
+        params.SetParamString("Margin", TXString(c.margin));
+        params.SetParamString("BarLength", TXString(c.barLength));
+        app.ObjectUpdates().ParametersChanged(object, before);
+        gSDK->ResetObject(object);
+        gSDK->EndUndoEvent();
+        gSDK->ResetObject(object);
+        const bool marginRefused = c.refused && std::string(c.refused) == "Margin";
+        const bool barRefused = c.refused && std::string(c.refused) == "BarLength";
+        EXPECT_NEAR(params.GetParamReal("Margin"), marginRefused ? margin : std::stod(c.margin), 1e-9);
+        EXPECT_NEAR(params.GetParamReal("BarLength"), barRefused ? barLength : std::stod(c.barLength), 1e-9);
+        if (c.refused) {
+            const std::string label = VWFC::PluginSupport::ParameterLabel(params, c.refused).GetStdString();
+            EXPECT_THAT(RefusalsShown(app), ::testing::ElementsAre(HasSubstr(label + ": ")));
+        } else {
+            EXPECT_THAT(RefusalsShown(app), ::testing::IsEmpty());
+        }
+        gSDK->DeleteObject(object);
+    }
+}
+
+// A number parameter found empty in a drawing (a pipe's additional flow, a device's height) holds no number:
+// it is read as 0 within its limits, written back, and told naming the field, as an empty settings field is,
+// rather than read as 0 without a word.
+TEST_F(ValueDoors, AnEmptyNumberFoundInADrawingIsToldAndWrittenBack) {
+    const Field fields[] = {
+        {"flow", "QV_PipeComponent", "AdditionalFlow"},
+        {"size", "QV_ElectricalDevice", "Height"},
+    };
+    for (const Field& field : fields) {
+        SCOPED_TRACE(field.parameter);
+        const MCObjectHandle object = Place(field);
+        ASSERT_NE(object, nullptr);
+        app.ClearAlerts();
+        const MCObjectHandle holder = FileRead(object, field, "");
+        ASSERT_NE(holder, nullptr) << "the host keeps an empty field";
+        double stored = -1;
+        EXPECT_TRUE(gSDK->TextToNumber(TXString(Stored(holder, field)), stored)) << Stored(holder, field);
+        const ParameterLimit* limit =
+            VWFC::PluginSupport::LimitOf(TXString(field.type), TXString(field.parameter));
+        ASSERT_NE(limit, nullptr);
+        EXPECT_EQ(stored, std::clamp(0.0, limit->least, limit->greatest));
+        const std::string label =
+            VWFC::PluginSupport::ParameterLabel(VWFC::Tools::CGenericParamProvider(holder), field.parameter)
+                .GetStdString();
+        EXPECT_THAT(AlertAdvices(app, Standin::AlertRecord::Kind::Inform, "Alert_ValueReadEmpty_Title"),
+                    ::testing::ElementsAre(HasSubstr(label + ": \"\" found")));
+        gSDK->DeleteObject(holder);
+    }
 }
 
 // The host's own row of a whole-number parameter (a lining's segments) refuses a fraction with its reason,

@@ -42,7 +42,9 @@ TEST_F(CommandsScenario, PrintsWhatTheReadmeShowsAndMovesTheLines) {
 
     // The module registers every tool of the palette: the copy is saved beside the current workspace,
     // which it replaces as the current one.
-    const json& workspaces = report["steps"].back();
+    const std::vector<json> listed = StepsNamed(report, "list-workspaces");
+    ASSERT_EQ(listed.size(), 2u);
+    const json& workspaces = listed[0];
     EXPECT_EQ(workspaces["current"], "Standard_Zeruzid");
     ASSERT_EQ(workspaces["files"].size(), 2u);
     EXPECT_EQ(workspaces["files"][0]["file"], "Standard.vww");
@@ -51,8 +53,16 @@ TEST_F(CommandsScenario, PrintsWhatTheReadmeShowsAndMovesTheLines) {
     EXPECT_EQ(workspaces["files"][1]["menus"], json({"File", "Edit", "Zeruzid"}));
     ASSERT_EQ(workspaces["files"][1]["palettes"].size(), 1u);
     EXPECT_EQ(workspaces["files"][1]["palettes"][0]["toolSets"].size(), 6u);
-    ASSERT_EQ(report["alerts"].size(), 1u) << "the question only, no alert of a tool not registered";
-    EXPECT_EQ(report["alerts"][0]["kind"], "question");
+    // Run again from "Standard", the host asks before it saves over the copy; kept, it is as it was and
+    // "Standard" stays current.
+    EXPECT_EQ(listed[1]["current"], "Standard");
+    EXPECT_EQ(listed[1]["files"], workspaces["files"]);
+    ASSERT_EQ(report["alerts"].size(), 3u) << "the questions only, no alert of a tool not registered";
+    for (const json& alert : report["alerts"])
+        EXPECT_EQ(alert["kind"], "question");
+    EXPECT_THAT(report["alerts"][2]["text"].get<std::string>(),
+                ::testing::HasSubstr("\"Standard_Zeruzid.vww\""));
+    ExpectPageBlocks("docs/scenarios/commands.md", {"The host asks before it replaces a file."});
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
     ExpectPageShowsEveryAlert("docs/scenarios/commands.md");
 }

@@ -1,5 +1,6 @@
-// The refusals scenario prints what its page shows: each value refused with its reason, the one read, and
-// the drawing keeping what it had where a value was refused.
+// The refusals scenario prints what its page shows: each value refused with its reason, the one read, a
+// lining closing a bore told where the result is made, and the drawing keeping what it had where a value was
+// refused.
 
 #include "VzhostRun.h"
 
@@ -30,7 +31,8 @@ TEST_F(RefusalsScenario, PrintsWhatItsPageShowsAndKeepsWhatWasRefused) {
                      {"A script that writes the elbow's", "typed in the pane, a radius of 400 mm",
                       "typed in the pane (100 mm) or written by a script", "The same pane takes",
                       "and the lining keeps its 25 mm", "the host's row refuses",
-                      "a unit mark that is no unit of length"});
+                      "a unit mark that is no unit of length", "below. The duct shows no result",
+                      "The pipe keeps the width it had", "while the margin takes 30"});
 
     const json drawing = Read(out / "run" / "drawing.json");
     EXPECT_EQ(Parameters(drawing, "Bend-1")["Radius"], "400") << "the script's first radius, not its second";
@@ -40,6 +42,13 @@ TEST_F(RefusalsScenario, PrintsWhatItsPageShowsAndKeepsWhatWasRefused) {
     EXPECT_EQ(std::stod(supply["AdditionalFlow"]), 333.3e6) << "333.3 l/s in mm³/s";
     EXPECT_EQ(std::stod(supply["Length"]), 4000) << "the long mark changed nothing";
     EXPECT_EQ(Parameters(drawing, "Lining-1")["NumSegments"], "1");
+    const std::map<std::string, std::string> narrowed = Parameters(drawing, "Supply-2");
+    EXPECT_EQ(narrowed.at("Height"), "150");
+    EXPECT_EQ(std::stod(narrowed.at("Velocity")), 0) << "no result through a closed bore";
+    EXPECT_EQ(Parameters(drawing, "Main-1")["Width"], "") << "the unlisted width refused when drawn";
+    std::map<std::string, std::string> legend = Parameters(drawing, "Legend-1");
+    EXPECT_EQ(std::stod(legend["Margin"]), 30);
+    EXPECT_EQ(std::stod(legend["BarLength"]), 300) << "both sizes of the first step kept, the 0 refused";
 }
 
 } // namespace

@@ -165,6 +165,7 @@ TEST_F(WorkSpaceBuildingTest, TheSetGetsTheIconOfAnImageThatExistsOnly) {
     EXPECT_EQ(
         CWorkSpaceSupport::SetToolSetIcon(set.Get(), "Zeruzid/images/ToolSetIcons/ToolSetIcon_Systems.png"),
         kVCOMError_NoError);
+    app.PushQuestionAnswer(1); // the host asks before it replaces the file saved above
     EXPECT_EQ(Saved()["set"]["icon"][1], 8);
 }
 

@@ -255,6 +255,33 @@ TEST_F(WorkspaceGenerationTest, AStepTheHostRefusesEndsWithTheWorkspaceAlert) {
     EXPECT_THAT(informs[0].advice.GetStdString(), ::testing::HasSubstr("unchanged"));
 }
 
+// A copy of the name the command saves under that the folder holds already, perhaps arranged by the user, is
+// replaced only when the user answers the host's question that names it; kept, nothing is said further and
+// the current workspace stays.
+TEST_F(WorkspaceGenerationTest, AFileOfTheCopysNameIsReplacedOnlyWhenTheUserAgrees) {
+    const std::string arranged = "{\"menuBar\": [], \"palettes\": []}\n";
+    std::ofstream(Folder() / "Standard_Zeruzid.vww") << arranged;
+    for (const int16_t replace : {0, 1}) {
+        SCOPED_TRACE(replace);
+        ASSERT_TRUE(gSDK->SetCurrentWorkspace("Standard"));
+        app.ClearAlerts();
+        app.PushQuestionAnswer(1);
+        app.PushQuestionAnswer(replace);
+        CWorkSpaceSupport::GenerateWorkspace();
+
+        const auto questions = Alerts(Standin::AlertRecord::Kind::Question);
+        ASSERT_EQ(questions.size(), 2u);
+        EXPECT_EQ(questions[1].text,
+                  "The workspace file \"Standard_Zeruzid.vww\" exists already. Replace it?");
+        EXPECT_THAT(Alerts(Standin::AlertRecord::Kind::Inform), ::testing::IsEmpty());
+        EXPECT_EQ(gSDK->GetCurrentWorkspaceName(), replace ? "Standard_Zeruzid" : "Standard");
+        if (replace)
+            EXPECT_THAT(Text("Standard_Zeruzid.vww"), ::testing::HasSubstr("\"Zeruzid\""));
+        else
+            EXPECT_EQ(Text("Standard_Zeruzid.vww"), arranged);
+    }
+}
+
 TEST_F(WorkspaceGenerationTest, TheMenuCommandAndTheScriptRoutineBothGenerate) {
     app.PushQuestionAnswer(1);
     ASSERT_TRUE(app.RunExtensionMenu("QV_CW_Korvix", 0));

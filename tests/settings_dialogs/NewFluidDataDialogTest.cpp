@@ -132,6 +132,40 @@ TEST_F(NewFluidDataDialog, AViscosityOrDensityOutsideItsLimitsIsRefusedNamingThe
     }
 }
 
+// No fluid is colder than absolute zero: a temperature below it, in the unit the field shows, is refused
+// where it is typed, naming the field and its limits in that unit, as a row read with it is taken within
+// them; the limit itself is taken.
+TEST_F(NewFluidDataDialog, ATemperatureBelowAbsoluteZeroIsRefusedWhereItIsTyped) {
+    const struct {
+        eUnit_Temperature unit;
+        const char* typed;
+        const char* limits; // none: taken
+    } cases[] = {
+        {eUnit_Temperature_Fahrenheit, "-500", "from -459.67 to 18032"},
+        {eUnit_Temperature_Celsius, "-274", "from -273.15 to 10000"},
+        {eUnit_Temperature_Celsius, "1e308", "from -273.15 to 10000"},
+        {eUnit_Temperature_Celsius, "-273.15", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        app.ClearAlerts();
+        FluidRowEditor editor(c.unit, RowEditorGlycol(), RowEditorGlycol().rows[0]);
+        const int16_t result = Run(editor, [&](Standin::DialogUser& user) {
+            EXPECT_TRUE(user.SetValue(FluidRowEditor::kTemperatureField, c.typed));
+            EXPECT_EQ(user.OK(), !c.limits);
+            if (!c.limits)
+                return;
+            ASSERT_EQ(app.Alerts().size(), 1u);
+            EXPECT_THAT(
+                app.Alerts().front().advice.GetStdString(),
+                ::testing::AllOf(::testing::StartsWith("Temperature"), ::testing::HasSubstr(c.limits)));
+            EXPECT_TRUE(user.Cancel());
+        });
+        EXPECT_EQ(result, c.limits ? kDialogResult_Cancel : kDialogResult_OK);
+        EXPECT_DOUBLE_EQ(editor.GetTemperature().temperature, c.limits ? 20 : -273.15);
+    }
+}
+
 // A temperature another row of the fluid has would give it two densities: it is refused naming the fluid and
 // the temperature as typed, the dialog staying open with the row as opened. A row keeps its own temperature.
 TEST_F(NewFluidDataDialog, ATemperatureAnotherRowHasIsRefusedNamingIt) {
