@@ -18,7 +18,7 @@ namespace TableFile = VWFC::Definitions::TableFile;
 using VWFC::Definitions::ContentFolder::kElectricalTables;
 
 // The additional load is no part of a panel's sums: a row whose load lies out of range keeps its factor,
-// and the load is named by RowsOutOfRange.
+// and the load is named in the reader's report (Fields::NoteOutside).
 std::optional<sDemandFactor> ReadFactor(TableFile::Fields& fields) {
     sDemandFactor factor;
     factor.index = TableFile::ReadIndex(fields);
