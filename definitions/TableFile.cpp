@@ -323,7 +323,7 @@ TXString LineText(const Fault& fault) {
            fault.reason;
 }
 
-void Tell(const char* fileName, const std::vector<Fault>& faults) {
+void Tell(const TXString& fileName, const std::vector<Fault>& faults) {
     TXString told;
     for (const Fault& fault : faults)
         told += (told.IsEmpty() ? TXString() : TXString("\n")) + LineText(fault);
@@ -331,18 +331,25 @@ void Tell(const char* fileName, const std::vector<Fault>& faults) {
         gSDK->AlertInform(FillResourceText(GlobalText("Alert_TableRowsNotRead"), fileName), told, false);
 }
 
+void TellOnce(const TXString& path, const TXString& fileName, const TXStringArray& lines,
+              const std::vector<Fault>& faults) {
+    if (faults.empty())
+        return;
+    // The lines of each file, by its path, when its faults were last told.
+    static std::map<std::string, TXStringArray> told;
+    TXStringArray& toldLines = told[path.GetStdString()];
+    if (toldLines == lines && !toldLines.IsEmpty())
+        return;
+    toldLines = lines;
+    Tell(fileName, faults);
+}
+
 void TellOnce(const Layout& layout, const Contents& contents, const std::vector<Fault>& faults) {
     if (faults.empty())
         return;
-    // The lines of each file, by its folder and name, when its faults were last told.
-    static std::map<std::pair<std::string, std::string>, TXStringArray> told;
     TXString folder;
     Explorer::GetFolderPath(ContentFolder::kSpecifier, ContentFolder::kUserFolder, layout.folder, folder);
-    TXStringArray& lines = told[{folder.GetStdString(), layout.fileName}];
-    if (lines == contents.lines && !lines.IsEmpty())
-        return;
-    lines = contents.lines;
-    Tell(layout.fileName, faults);
+    TellOnce(folder + layout.fileName, layout.fileName, contents.lines, faults);
 }
 
 Saved Write(const Layout& layout, const std::vector<Record>& records, const ReadBack& readBack) {

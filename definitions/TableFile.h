@@ -165,10 +165,13 @@ int32_t HighestIndex(const Layout& layout);
 // "Line 3: " and the reason; the reason alone for the file as a whole.
 TXString LineText(const Fault& fault);
 // One alert naming the file and each fault (line and reason); nothing for none.
-void Tell(const char* fileName, const std::vector<Fault>& faults);
+void Tell(const TXString& fileName, const std::vector<Fault>& faults);
 // As Tell, once while the file holds the lines it held when told: a file read again as it was is told
 // once, a changed one anew. Remembered while the module is loaded.
 void TellOnce(const Layout& layout, const Contents& contents, const std::vector<Fault>& faults);
+// As TellOnce, for the file of that path (which tells files apart) and name, as read into the lines.
+void TellOnce(const TXString& path, const TXString& fileName, const TXStringArray& lines,
+              const std::vector<Fault>& faults);
 
 // What a save did: written, or not with the reason when one is known (the file refused whole, a record
 // that does not fit); a save that the host failed has none.

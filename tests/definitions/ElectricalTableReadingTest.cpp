@@ -97,6 +97,9 @@ TEST_F(ElectricalTableReading, VoltageDefinitionLines) {
         {"3;;230;207;253", nullptr},
         {"3;230 V;230 V;207;253", nullptr},
         {"3;230 V;230;;253", nullptr},
+        {"3;230 V;230;240;253", nullptr},
+        {"3;230 V;230;207;220", nullptr},
+        {"3;230 V;230;230;230", "3|230 V|230|230|230"},
     };
     ExpectLines("Voltage definitions.csv", cases, [] { return Rows(sVoltageDefinition::Get()); });
 }

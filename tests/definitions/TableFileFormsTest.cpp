@@ -397,6 +397,10 @@ TEST_F(TableFileForms, ValuesOutOfBoundsAreNamedAndTheirRowsKept) {
          {},
          "Line 2: Value 0 found, above 0, at most 1000000\nLine 3: Value -1 found, above 0, at most 1000000\n"
          "Line 4: Value 1e308 found, above 0, at most 1000000"},
+        {"Voltage definitions.csv",
+         "Index;Name;Value;Min;Max\n1;Low;230;240;253\n2;High;230;207;220\n3;Even;230;230;230\n",
+         {"3|Even|230|230|230"},
+         "Line 2: Min 240 found, above 0, at most 230\nLine 3: Max 220 found, from 230 to 1000000"},
         {"Circuit breakers.csv",
          "Index;Value\n1;1e308\n2;0\n3;16\n",
          {"3|16"},
