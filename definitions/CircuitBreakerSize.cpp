@@ -35,7 +35,7 @@ std::vector<sCircuitBreakerSize> sCircuitBreakerSize::Get() {
     return TableFile::Read(kTable);
 }
 
-bool sCircuitBreakerSize::Set(const std::vector<sCircuitBreakerSize>& sizes) {
+VWFC::Definitions::TableFile::Saved sCircuitBreakerSize::Set(const std::vector<sCircuitBreakerSize>& sizes) {
     return TableFile::Write(kTable, sizes);
 }
 

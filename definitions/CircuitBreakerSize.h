@@ -1,6 +1,8 @@
 #pragma once
 // The circuit-breaker sizes of the file "Circuit breakers.csv".
 
+#include "definitions/TableFile.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -19,7 +21,7 @@ struct sCircuitBreakerSize {
     static std::vector<sCircuitBreakerSize> Get();
     // Replaces the file; every size keeps the index it carries, so callers number new rows themselves.
     // False, the file unchanged, when a size cannot be written (see TableFile::Write).
-    static bool Set(const std::vector<sCircuitBreakerSize>& sizes);
+    static VWFC::Definitions::TableFile::Saved Set(const std::vector<sCircuitBreakerSize>& sizes);
 };
 
 } // namespace MEP::Electrical

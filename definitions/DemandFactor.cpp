@@ -18,7 +18,7 @@ namespace TableFile = VWFC::Definitions::TableFile;
 using VWFC::Definitions::ContentFolder::kElectricalTables;
 
 // The additional load is no part of a panel's sums: a row whose load lies out of range keeps its factor,
-// and the load is named by RowsOutOfRange.
+// and the load is named in the reader's report (Fields::NoteOutside).
 std::optional<sDemandFactor> ReadFactor(TableFile::Fields& fields) {
     sDemandFactor factor;
     factor.index = TableFile::ReadIndex(fields);
@@ -29,12 +29,6 @@ std::optional<sDemandFactor> ReadFactor(TableFile::Fields& fields) {
     using VWFC::PluginSupport::FieldLimits::kAdditionalLoad;
     fields.NoteOutside(3, factor.additionalLoad, kAdditionalLoad.least, kAdditionalLoad.greatest);
     return factor;
-}
-
-// The column's label, the text found in it and its range, for a number out of range.
-TXString OutOfRange(const char* label, const TXString& found, double least, double greatest) {
-    return TXResStr("MEPSettings", label) + " " + FillResourceText(GlobalText("Limits_Found"), found) + ", " +
-           VWFC::PluginSupport::LimitsText(least, greatest);
 }
 
 TableFile::Record WriteFactor(const sDemandFactor& factor) {
@@ -62,79 +56,58 @@ bool sDemandFactor::LoadInRange(double additionalLoad) {
     return additionalLoad >= kAdditionalLoad.least && additionalLoad <= kAdditionalLoad.greatest;
 }
 
-std::vector<sDemandFactor::sOutOfRange> sDemandFactor::RowsOutOfRange() {
-    using VWFC::PluginSupport::FieldLimits::kAdditionalLoad;
-    std::vector<sOutOfRange> rows;
-    const TableFile::Contents contents = TableFile::Load(kDemandFactorTable.layout);
-    if (contents.Refusal())
-        return rows;
-    for (std::size_t i = contents.FirstData(); i < contents.records.records.size(); ++i) {
-        const VWFC::Definitions::TableLines::Record& record = contents.records.records[i];
-        if (!contents.Fits(record, kDemandFactorTable.layout))
-            continue;
-        TableFile::Fields fields = contents.FieldsOf(record, kDemandFactorTable.layout);
-        const int32_t index = fields.Integer(0);
-        const double factor = fields.Real(2);
-        const double load = fields.Real(3);
-        if (!fields.AllNumbers() || index == -1 || fields.Text(1).IsEmpty())
-            continue;
-        std::vector<TXString> outside;
-        if (!InRange(factor))
-            outside.push_back(OutOfRange("DemandFactor", fields.Text(2), kLowestFactor, kHighestFactor));
-        if (!LoadInRange(load))
-            outside.push_back(OutOfRange("AdditionalLoad", fields.Text(3), kAdditionalLoad.least,
-                                         kAdditionalLoad.greatest));
-        for (const TXString& value : outside)
-            rows.push_back(
-                {index, FillResourceText(TXResStr("MEPSettings", "DemandFactorRow"), fields.Text(0)) + ", " +
-                            fields.Text(1) + ": " + value});
-    }
-    return rows;
+sDemandFactor::sTable sDemandFactor::GetTable() {
+    sTable table;
+    table.factors = TableFile::Read(kDemandFactorTable, &table.faults, false);
+    return table;
 }
 
-void sDemandFactor::TellOutOfRange(const std::vector<sOutOfRange>& values) {
-    TXString rows;
-    for (const sOutOfRange& value : values)
-        rows += (rows.IsEmpty() ? TXString() : TXString("\n")) + value.told;
-    if (!rows.IsEmpty())
-        gSDK->AlertInform(
-            FillResourceText(TXResStr("MEPSettings", "Alert_DemandFactorsOutOfRange"), kFileName), rows,
-            false);
+TXString sDemandFactor::sTable::Missing(int32_t index) const {
+    const auto fault = std::ranges::find_if(
+        faults, [index](const TableFile::Fault& each) { return each.whole || each.index == index; });
+    if (fault == faults.end())
+        return TXString(kFileName) + ": " +
+               FillResourceText(TXResStr("MEPSettings", "FactorNotHeld"), TXString::ToStringInt(index));
+    if (fault->line == 0)
+        return TXString(kFileName) + ": " + fault->reason;
+    TXString text = TXResStr("MEPSettings", "FactorLine");
+    text.Replace("^0", kFileName);
+    text.Replace("^1", TXString::ToStringInt(int64_t(fault->line)));
+    text.Replace("^2", fault->reason);
+    return text;
 }
 
-void sDemandFactor::TellOutOfRangeOnce(const std::vector<sOutOfRange>& values) {
-    if (values.empty())
+void sDemandFactor::TellCountedInFullOnce(const std::vector<TXString>& classes) {
+    if (classes.empty())
         return;
-    // The file, by its folder and lines, when values of it were last told, and the values told since.
+    // The file, by its folder and lines, when classes were last told, and the lines told since.
     static struct {
         TXString folder;
-        std::vector<TXStringArray> lines;
+        TXStringArray lines;
         std::vector<TXString> told;
     } file;
     TXString folder;
     Explorer::GetFolderPath(VWFC::Definitions::ContentFolder::kSpecifier,
                             VWFC::Definitions::ContentFolder::kUserFolder, kElectricalTables, folder);
-    std::vector<TXStringArray> lines;
-    for (const VWFC::Definitions::TableLines::Record& record :
-         TableFile::Load(kDemandFactorTable.layout).records.records)
-        lines.push_back(record.cells);
+    TXStringArray lines = TableFile::Load(kDemandFactorTable.layout).lines;
     if (folder != file.folder || lines != file.lines)
         file = {folder, std::move(lines), {}};
-    std::vector<sOutOfRange> untold;
-    for (const sOutOfRange& value : values) {
-        if (std::ranges::find(file.told, value.told) != file.told.end())
+    TXString untold;
+    for (const TXString& line : classes) {
+        if (std::ranges::find(file.told, line) != file.told.end())
             continue;
-        untold.push_back(value);
-        file.told.push_back(value.told);
+        untold += (untold.IsEmpty() ? TXString() : TXString("\n")) + line;
+        file.told.push_back(line);
     }
-    TellOutOfRange(untold);
+    if (!untold.IsEmpty())
+        gSDK->AlertInform(TXResStr("MEPSettings", "Alert_FactorsCountedInFull"), untold, false);
 }
 
 std::vector<sDemandFactor> sDemandFactor::GetFactors(bool tellUnread) {
     return TableFile::Read(kDemandFactorTable, nullptr, tellUnread);
 }
 
-bool sDemandFactor::SetFactors(const std::vector<sDemandFactor>& factors) {
+VWFC::Definitions::TableFile::Saved sDemandFactor::SetFactors(const std::vector<sDemandFactor>& factors) {
     return TableFile::Write(kDemandFactorTable, factors);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The demand factors of the file "Demand factors.csv".
 
+#include "definitions/TableFile.h"
 #include "host/TXString.h"
 
 #include <cstdint>
@@ -33,29 +34,31 @@ struct sDemandFactor {
     // below 0 would lower its panel's sums.
     static bool LoadInRange(double additionalLoad);
 
-    // The lines with an index other than -1, a name, a factor and an additional load in range, in file order.
-    // A line left out stays in the file when the table is written, and a classification referring to its
-    // index counts at 100 %, as one referring to no factor.
+    // The lines with an index other than -1, a name and a factor in range, in file order; an additional
+    // load out of range is named and the row taken. A line left out stays in the file when the table is
+    // written, and a classification referring to its index counts at 100 %, as one referring to no factor.
     // The lines it leaves out are told once (TableFile::TellOnce) unless tellUnread is false, for a caller
     // that names them itself.
     static std::vector<sDemandFactor> GetFactors(bool tellUnread = true);
-    // A value of a line that GetFactors leaves out for being out of range: the line's index, and the line
-    // named by its index and name with the value found and the range
-    // ("Index 4, Low: Additional load -1e308 found, from 0 to 1000000000").
-    struct sOutOfRange {
-        int32_t index = -1;
-        TXString told;
+    // The factors of the file with the reader's report on the lines it did not take, for a user of the
+    // factors that tells where it counts a load at 100 % instead. Nothing is told here.
+    struct sTable {
+        std::vector<sDemandFactor> factors;
+        std::vector<VWFC::Definitions::TableFile::Fault> faults;
+
+        // Why the list holds no factor of the index: the line that holds it and why it was not read, the
+        // file refused whole and why, or that no line holds it: "Demand factors.csv, line 3: Demand factor
+        // "4O" is not a number".
+        TXString Missing(int32_t index) const;
     };
-    // Each value out of range of the lines of the file that have an index, a name and numbers, in file order.
-    static std::vector<sOutOfRange> RowsOutOfRange();
-    // One alert naming the file and each of the values; nothing for none.
-    static void TellOutOfRange(const std::vector<sOutOfRange>& values);
-    // As TellOutOfRange, without the values told here before while the file holds the lines it held then:
-    // a file read again as it was is told once, a changed one anew. Remembered while the module is loaded.
-    static void TellOutOfRangeOnce(const std::vector<sOutOfRange>& values);
+    static sTable GetTable();
+    // One alert naming each load classification counted at 100 % and why, a line each ("Socket outlets
+    // counts at 100 %: " and sTable::Missing); each line once while the file holds the lines it held when
+    // the line was told, a changed file anew. Remembered while the module is loaded; nothing for none.
+    static void TellCountedInFullOnce(const std::vector<TXString>& classes);
     // Replaces the file; every factor keeps the index it carries, so callers number new rows themselves.
-    // False, the file unchanged, when a factor cannot be written (see TableFile::Write).
-    static bool SetFactors(const std::vector<sDemandFactor>& factors);
+    // Not written, the file unchanged, when a factor cannot be written (see TableFile::Write).
+    static VWFC::Definitions::TableFile::Saved SetFactors(const std::vector<sDemandFactor>& factors);
     // The factor of that index in the list, or in the file when the list is empty; a default factor when
     // none has the index.
     static sDemandFactor GetFactor(const unsigned long& index, const std::vector<sDemandFactor>& factors);

@@ -49,7 +49,7 @@ std::vector<sDistributionSystem> sDistributionSystem::Get() {
     return TableFile::Read(kDistributionSystemTable);
 }
 
-bool sDistributionSystem::Set(std::vector<sDistributionSystem>& systems) {
+VWFC::Definitions::TableFile::Saved sDistributionSystem::Set(std::vector<sDistributionSystem>& systems) {
     VWFC::Definitions::NumberNewIndexes(systems, HighestIndexInFile());
     return TableFile::Write(kDistributionSystemTable, systems);
 }

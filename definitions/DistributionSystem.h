@@ -29,7 +29,7 @@ struct sDistributionSystem {
     static std::vector<sDistributionSystem> Get();
     // Numbers the systems with index -1 (in the caller's list too) and replaces the file; false, the file
     // unchanged, when a system cannot be written (see TableFile::Write).
-    static bool Set(std::vector<sDistributionSystem>& systems);
+    static VWFC::Definitions::TableFile::Saved Set(std::vector<sDistributionSystem>& systems);
     // Appends the voltage definitions that the distribution systems use line to ground and line to line,
     // in file order, then sorts each whole list by value. Without any distribution system both lists stay
     // as they were.

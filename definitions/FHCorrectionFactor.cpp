@@ -40,7 +40,7 @@ std::vector<sFHCorrectionFactor> sFHCorrectionFactor::Get() {
     return TableFile::Read(kTable);
 }
 
-bool sFHCorrectionFactor::Set(std::vector<sFHCorrectionFactor>& factors) {
+VWFC::Definitions::TableFile::Saved sFHCorrectionFactor::Set(std::vector<sFHCorrectionFactor>& factors) {
     NumberNewIndexes(factors, HighestIndexInFile());
     return TableFile::Write(kTable, factors);
 }

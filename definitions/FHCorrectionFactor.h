@@ -3,6 +3,7 @@
 // user's copy of the plug-in's content folder: the header "Index;Name;Description;Factor", then one factor
 // per line.
 
+#include "definitions/TableFile.h"
 #include "host/TXString.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ struct sFHCorrectionFactor {
     // Gives every factor of index -1 the smallest positive index that no factor holds, then replaces the
     // file, keeping the lines it could not read (TableFile::Write); false when it could not be written, and
     // false without writing when a name or description holds ";" or a line end or a factor is not finite.
-    static bool Set(std::vector<sFHCorrectionFactor>& factors);
+    static VWFC::Definitions::TableFile::Saved Set(std::vector<sFHCorrectionFactor>& factors);
     // The first factor with that index, or a new factor.
     static sFHCorrectionFactor GetDefinition(unsigned long index,
                                              const std::vector<sFHCorrectionFactor>& factors);

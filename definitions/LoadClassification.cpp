@@ -40,7 +40,8 @@ std::vector<sLoadClassification> sLoadClassification::GetLoadClassifications() {
     return TableFile::Read(kLoadClassificationTable);
 }
 
-bool sLoadClassification::SetLoadClassifications(std::vector<sLoadClassification>& classifications) {
+VWFC::Definitions::TableFile::Saved
+sLoadClassification::SetLoadClassifications(std::vector<sLoadClassification>& classifications) {
     VWFC::Definitions::NumberNewIndexes(classifications, HighestIndexInFile());
     return TableFile::Write(kLoadClassificationTable, classifications);
 }

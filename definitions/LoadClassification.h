@@ -26,7 +26,8 @@ struct sLoadClassification {
     static std::vector<sLoadClassification> GetLoadClassifications();
     // Numbers the classifications with index -1 (in the caller's list too) and replaces the file; false,
     // the file unchanged, when a classification cannot be written (see TableFile::Write).
-    static bool SetLoadClassifications(std::vector<sLoadClassification>& classifications);
+    static VWFC::Definitions::TableFile::Saved
+    SetLoadClassifications(std::vector<sLoadClassification>& classifications);
     // The classification of that index in the list, or in the file when the list is empty; a default
     // classification when none has the index.
     static sLoadClassification GetLoadClassification(const unsigned long& index,

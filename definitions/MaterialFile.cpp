@@ -2,6 +2,7 @@
 
 #include "definitions/TableLines.h"
 #include "definitions/TableText.h"
+#include "frame/ParameterLimits.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMFunctions.h"
@@ -39,7 +40,7 @@ public:
         const TXString text = VWFC::Definitions::TableLines::NumberText(fFields[column]);
         if (!text.IsEmpty() && !gSDK->TextToNumber(text, value)) {
             TXString reason = FillResourceText(GlobalText("Table_NotANumber"), Name(column));
-            reason.Replace("^1", fFields[column]);
+            reason.Replace("^1", VWFC::Definitions::TableText::Quoted(fFields[column]));
             Refuse(reason);
         }
         return value;
@@ -191,6 +192,14 @@ std::optional<sMEPSize> ReadSizeCells(const TXStringArray& fields, TXString* rea
     }
     if (row.Valid() && !IsPossible(size))
         row.Refuse(GlobalText("Material_Impossible"));
+    using VWFC::PluginSupport::FieldLimits::kPieceLength;
+    if (row.Valid() && size.maxLength != 0 &&
+        !(size.maxLength >= kPieceLength.least && size.maxLength <= kPieceLength.greatest))
+        row.Refuse(
+            TXString(kPieceLength.name) + " " +
+            FillResourceText(GlobalText("Limits_Found"), TableText::Number(size.maxLength)) + ", " +
+            FillResourceText(GlobalText("Limits_NoneOr"),
+                             VWFC::PluginSupport::LimitsText(kPieceLength.least, kPieceLength.greatest)));
     if (row.Valid())
         return size;
     if (reason)

@@ -38,6 +38,11 @@ TXString Join(const TXStringArray& cells, char16_t separator) {
     return line;
 }
 
+void AppendAll(TXStringArray& lines, const TXStringArray& more) {
+    for (const TXString& line : more)
+        lines.Append(line);
+}
+
 // The record's lines as the file holds them.
 TXStringArray LinesOf(const Contents& contents, const TableLines::Record& record) {
     TXStringArray lines;
@@ -47,19 +52,68 @@ TXStringArray LinesOf(const Contents& contents, const TableLines::Record& record
     return lines;
 }
 
-int32_t IndexOf(const Contents& contents, const TableLines::Record& record) {
-    const std::size_t cell = contents.columns.empty() ? 0 : contents.columns[0];
-    return cell < record.cells.GetSize() ? TableLines::NumberText(record.cells[cell]).atoi() : 0;
+// The whole number of 32 bits the text holds; none for any other text.
+std::optional<int32_t> WholeNumber(const TXString& text) {
+    const TXString number = TableLines::NumberText(text);
+    if (!number.IsInteger())
+        return std::nullopt;
+    const int64_t value = number.atoi64();
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return int32_t(value);
 }
 
-// Whether the host has the file, read or not.
-bool Exists(const Layout& layout) {
-    VCOMPtr<VazavaZerev::Filing::IFileIdentifier> file(IID_FileIdentifier);
+// Whether the host has a file or a folder under the file's name, read or not.
+bool Exists(const char* folder, const char* fileName) {
+    const TXString path = TXString(folder) + fileName;
     bool exists = false;
-    return file &&
-           file->Set(ContentFolder::kSpecifier, ContentFolder::kUserFolder,
-                     TXString(layout.folder) + layout.fileName) == kVCOMError_NoError &&
-           file->Exists(exists) == kVCOMError_NoError && exists;
+    if (VCOMPtr<VazavaZerev::Filing::IFileIdentifier> file(IID_FileIdentifier);
+        file &&
+        file->Set(ContentFolder::kSpecifier, ContentFolder::kUserFolder, path) == kVCOMError_NoError &&
+        file->Exists(exists) == kVCOMError_NoError && exists)
+        return true;
+    VCOMPtr<VazavaZerev::Filing::IFolderIdentifier> asFolder(IID_FolderIdentifier);
+    return asFolder &&
+           asFolder->Set(ContentFolder::kSpecifier, ContentFolder::kUserFolder, path) == kVCOMError_NoError &&
+           asFolder->Exists(exists) == kVCOMError_NoError && exists;
+}
+
+// The lines of the file, read whole, and its records.
+struct Lines {
+    bool found = false;
+    bool unreadable = false;
+    TXStringArray lines;
+    TableLines::Records records;
+};
+
+Lines LoadLines(const char* folder, const char* fileName) {
+    Lines read;
+    read.found = Explorer::GetFileContent(ContentFolder::kSpecifier, ContentFolder::kUserFolder, folder,
+                                          fileName, read.lines);
+    read.unreadable = !read.found && Exists(folder, fileName);
+    read.records = TableLines::Read(read.lines);
+    return read;
+}
+
+std::optional<Fault> RefusalOf(const Lines& read) {
+    if (read.unreadable)
+        return Fault{0, GlobalText("Table_NotAFile"), std::nullopt, true};
+    if (read.records.undecodedLine)
+        return Fault{*read.records.undecodedLine + 1, GlobalText("Table_NotUTF8"), std::nullopt, true};
+    // A quote the first line opens and never closes makes every line below one cell of it.
+    if (!read.records.records.empty() && read.records.records.front().line == 0 &&
+        !read.records.records.front().closed)
+        return Fault{1, GlobalText("Table_HeaderQuoteOpen"), std::nullopt, true};
+    return std::nullopt;
+}
+
+// The lines a record's text makes: a quoted line end inside a cell begins a line of its own, as a
+// spreadsheet saves it.
+TXStringArray SplitAtLineEnds(const TXString& text) {
+    TXString joined = text;
+    joined.Replace("\r\n", "\n");
+    joined.Replace("\r", "\n");
+    return joined.Split(u'\n');
 }
 
 // The text of the key with "^0" and "^1" filled in.
@@ -77,8 +131,8 @@ Fields::Fields(const TXStringArray& cells) : fCells(cells) {
 }
 
 Fields::Fields(const TXStringArray& cells, const std::vector<std::size_t>& columns,
-               const TXStringArray& names)
-    : fCells(cells), fColumns(columns), fNames(names) {}
+               const TXStringArray& names, bool decimalComma)
+    : fCells(cells), fColumns(columns), fNames(names), fDecimalComma(decimalComma) {}
 
 TXString Fields::Name(std::size_t column) const {
     return column < fNames.GetSize() ? fNames[column] : TXString::ToStringInt(int64_t(column + 1));
@@ -88,30 +142,38 @@ TXString Fields::Text(std::size_t column) const {
     return column < fColumns.size() ? fCells[fColumns[column]] : TXString();
 }
 
-int32_t Fields::Integer(std::size_t column) {
-    const TXString text = TableLines::NumberText(Text(column));
-    if (!text.IsInteger()) {
+TXString Fields::NumberText(std::size_t column, bool whole) {
+    const TXString text = Text(column);
+    const TXString number = TableLines::NumberText(text);
+    const char* reason = nullptr;
+    // "1.500" in a file of decimal commas is a thousands separator or a slip, not one and a half.
+    if (fDecimalComma && text.Find(u'.') != TXString::npos)
+        reason = "Table_PointInDecimalComma";
+    else if (whole && number.IsInteger() && !WholeNumber(text))
+        reason = "Table_BeyondWholeNumbers";
+    else if (whole ? !number.IsInteger() : !number.IsNumber())
+        reason = whole ? "Table_NotAWholeNumber" : "Table_NotANumber";
+    if (reason) {
         fAllNumbers = false;
-        Refuse(Filled("Table_NotAWholeNumber", Name(column), Text(column)));
+        Refuse(Filled(reason, Name(column), TableText::Quoted(text)));
     }
-    return text.atoi();
+    return number;
+}
+
+int32_t Fields::Integer(std::size_t column) {
+    return NumberText(column, true).atoi();
 }
 
 double Fields::Real(std::size_t column) {
-    const TXString text = TableLines::NumberText(Text(column));
-    if (!text.IsNumber()) {
-        fAllNumbers = false;
-        Refuse(Filled("Table_NotANumber", Name(column), Text(column)));
-    }
-    return text.atof();
+    return NumberText(column, false).atof();
 }
 
 void Fields::Within(std::size_t column, double value, double least, double greatest, bool aboveLeast) {
     if ((aboveLeast ? value > least : value >= least) && value <= greatest)
         return;
     const TXString range =
-        aboveLeast ? FillResourceText(GlobalText("Limits_Above"), gSDK->NumberToText(least)) + ", " +
-                         FillResourceText(GlobalText("Limits_AtMost"), gSDK->NumberToText(greatest))
+        aboveLeast ? FillResourceText(GlobalText("Limits_Above"), TableText::Number(least)) + ", " +
+                         FillResourceText(GlobalText("Limits_AtMost"), TableText::Number(greatest))
                    : PluginSupport::LimitsText(least, greatest);
     Refuse(Found(column, range));
 }
@@ -126,7 +188,9 @@ void Fields::NoteOutside(std::size_t column, double value, double least, double 
 
 TXString Fields::Found(std::size_t column, const TXString& range) const {
     return Name(column) + " " +
-           FillResourceText(GlobalText("Limits_Found"), TableLines::NumberText(Text(column))) + ", " + range;
+           FillResourceText(GlobalText("Limits_Found"),
+                            TableText::Quoted(TableLines::NumberText(Text(column)))) +
+           ", " + range;
 }
 
 void Fields::Refuse(const TXString& reason) {
@@ -161,9 +225,8 @@ Record& Record::Real(double value) {
     return *this;
 }
 
-// A cell holding the separator or a quote is written in quotes; a line end would split the record.
+// A cell holding the separator, a quote or a line end is written in quotes (TableLines::Cell).
 Record& Record::Text(const TXString& text) {
-    fFits = fFits && text.GetU16().find_first_of(u"\r\n") == std::u16string::npos;
     fFields.Append(text);
     fNumbers.push_back(false);
     return *this;
@@ -183,20 +246,33 @@ bool Contents::Fits(const TableLines::Record& record, const Layout& layout) cons
 }
 
 Fields Contents::FieldsOf(const TableLines::Record& record, const Layout& layout) const {
-    return Fields(record.cells, columns, HeaderNames(layout));
+    return Fields(record.cells, columns, HeaderNames(layout), decimalComma);
+}
+
+std::optional<int32_t> Contents::IndexOf(const TableLines::Record& record) const {
+    const std::size_t cell = columns.empty() ? 0 : columns[0];
+    return cell < record.cells.GetSize() ? WholeNumber(record.cells[cell]) : std::nullopt;
 }
 
 std::optional<Fault> Contents::Refusal() const {
-    if (!records.undecodedLine)
-        return std::nullopt;
-    return Fault{*records.undecodedLine + 1, GlobalText("Table_NotUTF8")};
+    return RefusalOf({found, unreadable, lines, records});
+}
+
+std::optional<Fault> WriteRefusal(const char* folder, const char* fileName) {
+    return RefusalOf(LoadLines(folder, fileName));
 }
 
 Contents Load(const Layout& layout) {
     Contents contents;
-    contents.found = Explorer::GetFileContent(ContentFolder::kSpecifier, ContentFolder::kUserFolder,
-                                              layout.folder, layout.fileName, contents.lines);
-    contents.records = TableLines::Read(contents.lines);
+    Lines read = LoadLines(layout.folder, layout.fileName);
+    contents.found = read.found;
+    contents.unreadable = read.unreadable;
+    contents.lines = std::move(read.lines);
+    contents.records = std::move(read.records);
+    // A file saved without its header line begins with a row, its index a whole number.
+    contents.headerless = !contents.records.records.empty() && contents.records.records.front().line == 0 &&
+                          !contents.records.records.front().cells.IsEmpty() &&
+                          WholeNumber(contents.records.records.front().cells[0]).has_value();
     const TXStringArray names = HeaderNames(layout);
     if (const TableLines::Record* first = contents.Header()) {
         const TXStringArray& header = first->cells;
@@ -218,90 +294,104 @@ Contents Load(const Layout& layout) {
 
 Fault Contents::CountFault(const TableLines::Record& record, const Layout& layout) const {
     if (!record.closed)
-        return {record.line + 1, GlobalText("Table_QuoteOpen")};
+        return {record.line + 1, GlobalText("Table_QuoteOpen"), IndexOf(record), false};
     const std::size_t cells = byName ? records.records.front().cells.GetSize() : layout.fieldCount;
     return {record.line + 1,
             Filled(layout.rule == FieldCount::Exactly ? "Table_CellCount" : "Table_CellsAtLeast",
                    TXString::ToStringInt(int64_t(record.cells.GetSize())),
-                   TXString::ToStringInt(int64_t(cells)))};
+                   TXString::ToStringInt(int64_t(cells))),
+            IndexOf(record), false};
 }
 
 int32_t HighestIndex(const Layout& layout) {
     const Contents contents = Load(layout);
     int32_t highest = 0;
     for (std::size_t i = contents.FirstData(); i < contents.records.records.size(); ++i)
-        highest = std::max(highest, IndexOf(contents, contents.records.records[i]));
+        highest = std::max(highest, contents.IndexOf(contents.records.records[i]).value_or(0));
     return highest;
 }
 
-void Tell(const char* fileName, const std::vector<Fault>& faults) {
+TXString RepeatedIndex(int32_t index, std::size_t firstLine) {
+    return Filled("Table_IndexRepeated", TXString::ToStringInt(index),
+                  TXString::ToStringInt(int64_t(firstLine)));
+}
+
+TXString LineText(const Fault& fault) {
+    if (fault.line == 0)
+        return fault.reason;
+    return FillResourceText(GlobalText("Table_Line"), TXString::ToStringInt(int64_t(fault.line))) + ": " +
+           fault.reason;
+}
+
+void Tell(const TXString& fileName, const std::vector<Fault>& faults) {
     TXString told;
     for (const Fault& fault : faults)
-        told += (told.IsEmpty() ? TXString() : TXString("\n")) +
-                FillResourceText(GlobalText("Table_Line"), TXString::ToStringInt(int64_t(fault.line))) +
-                ": " + fault.reason;
+        told += (told.IsEmpty() ? TXString() : TXString("\n")) + LineText(fault);
     if (!told.IsEmpty())
         gSDK->AlertInform(FillResourceText(GlobalText("Alert_TableRowsNotRead"), fileName), told, false);
+}
+
+void TellOnce(const TXString& path, const TXString& fileName, const TXStringArray& lines,
+              const std::vector<Fault>& faults) {
+    if (faults.empty())
+        return;
+    // The lines of each file, by its path, when its faults were last told.
+    static std::map<std::string, TXStringArray> told;
+    TXStringArray& toldLines = told[path.GetStdString()];
+    if (toldLines == lines && !toldLines.IsEmpty())
+        return;
+    toldLines = lines;
+    Tell(fileName, faults);
 }
 
 void TellOnce(const Layout& layout, const Contents& contents, const std::vector<Fault>& faults) {
     if (faults.empty())
         return;
-    // The lines of each file, by its folder and name, when its faults were last told.
-    static std::map<std::pair<std::string, std::string>, TXStringArray> told;
     TXString folder;
     Explorer::GetFolderPath(ContentFolder::kSpecifier, ContentFolder::kUserFolder, layout.folder, folder);
-    TXStringArray& lines = told[{folder.GetStdString(), layout.fileName}];
-    if (lines == contents.lines && !lines.IsEmpty())
-        return;
-    lines = contents.lines;
-    Tell(layout.fileName, faults);
+    TellOnce(folder + layout.fileName, layout.fileName, contents.lines, faults);
 }
 
-bool Write(const Layout& layout, const std::vector<Record>& records,
-           const std::function<bool(Fields& fields)>& readable) {
+Saved Write(const Layout& layout, const std::vector<Record>& records, const ReadBack& readBack) {
     if (!std::ranges::all_of(records, &Record::Fits))
-        return false;
+        return {false, GlobalText("Table_NotFinite")};
     const Contents contents = Load(layout);
-    if (contents.Refusal() || (!contents.found && Exists(layout)))
-        return false;
+    if (const std::optional<Fault> refusal = contents.Refusal())
+        return {false, LineText(*refusal)};
     const char16_t separator = contents.found ? contents.records.separator : u';';
     const std::size_t width =
         contents.byName ? contents.records.records.front().cells.GetSize() : layout.fieldCount;
 
+    // The records read, by index, each with its fields as the table writes them back; a row whose index a
+    // line above it holds stays a line not read.
     TXStringArray unreadable;
-    std::map<int32_t, const TableLines::Record*> readRecords;
+    std::map<int32_t, std::pair<const TableLines::Record*, Record>> readRecords;
     for (std::size_t i = contents.FirstData(); i < contents.records.records.size(); ++i) {
         const TableLines::Record& record = contents.records.records[i];
         Fields fields = contents.FieldsOf(record, layout);
-        if (!contents.Fits(record, layout) || !readable(fields))
-            for (const TXString& line : LinesOf(contents, record))
-                unreadable.Append(line);
-        else
-            readRecords[IndexOf(contents, record)] = &record;
+        std::optional<Record> read =
+            contents.Fits(record, layout) ? readBack(fields) : std::optional<Record>();
+        if (!read || !readRecords.try_emplace(read->Fields()[0].atoi(), &record, *read).second)
+            AppendAll(unreadable, LinesOf(contents, record));
     }
 
     TXStringArray lines;
-    if (contents.byName) {
-        for (const TXString& line : LinesOf(contents, contents.records.records.front()))
-            lines.Append(line);
-    } else {
+    if (contents.byName)
+        AppendAll(lines, LinesOf(contents, *contents.Header()));
+    else
         lines.Append(Join(HeaderNames(layout), separator));
-        // A first line that is a row (a file saved without its header) is kept, as a line not read.
-        if (const TableLines::Record* first = contents.Header()) {
-            Fields fields = contents.FieldsOf(*first, layout);
-            if (contents.Fits(*first, layout) && readable(fields))
-                for (const TXString& line : LinesOf(contents, *first))
-                    unreadable.Append(line);
-        }
-    }
     for (const Record& record : records) {
         const TXStringArray& fields = record.Fields();
-        // The cells of the record read with the same index, in the file's order, its own values put in.
-        TXStringArray cells;
         const auto read = readRecords.find(fields[0].atoi());
+        // A row as it was read keeps its text; an edited one keeps the cells it carries beyond the table's
+        // columns, in the file's order, its own values put in.
+        if (read != readRecords.end() && read->second.second.Fields() == fields) {
+            AppendAll(lines, LinesOf(contents, *read->second.first));
+            continue;
+        }
+        TXStringArray cells;
         if (read != readRecords.end())
-            cells = read->second->cells;
+            cells = read->second.first->cells;
         while (cells.GetSize() < std::max(width, *std::ranges::max_element(contents.columns) + 1))
             cells.Append(TXString());
         for (std::size_t column = 0; column < fields.GetSize() && column < contents.columns.size();
@@ -313,14 +403,15 @@ bool Write(const Layout& layout, const std::vector<Record>& records,
         }
         for (std::size_t cell = 0; cell < cells.GetSize(); ++cell)
             cells[cell] = TableLines::Cell(cells[cell], separator);
-        lines.Append(Join(cells, separator));
+        AppendAll(lines, SplitAtLineEnds(Join(cells, separator)));
     }
     const std::size_t written = lines.GetSize();
     for (const TXString& line : unreadable)
         if (std::find(lines.begin() + 1, lines.begin() + written, line) == lines.begin() + written)
             lines.Append(line);
-    return Explorer::SetFileContent(ContentFolder::kSpecifier, ContentFolder::kUserFolder, layout.folder,
-                                    layout.fileName, lines);
+    return {Explorer::SetFileContent(ContentFolder::kSpecifier, ContentFolder::kUserFolder, layout.folder,
+                                     layout.fileName, lines),
+            TXString()};
 }
 
 } // namespace VWFC::Definitions::TableFile

@@ -7,7 +7,7 @@ TXString Number(double value) {
 }
 
 bool FitsField(const TXString& text) {
-    return text.GetU16().find_first_of(u";\r\n") == std::u16string::npos;
+    return text.GetU16().find_first_of(u"\r\n") == std::u16string::npos;
 }
 
 TXString FittedField(const TXString& text) {
@@ -15,8 +15,14 @@ TXString FittedField(const TXString& text) {
     fitted.Replace("\r\n", " ");
     fitted.Replace("\r", " ");
     fitted.Replace("\n", " ");
-    fitted.Replace(";", ",");
     return fitted;
+}
+
+TXString Quoted(const TXString& cell) {
+    const std::u16string& text = cell.GetU16();
+    if (text.size() <= kQuotedLength)
+        return cell;
+    return TXString(text.substr(0, kQuotedLength)) + TXString(u"\u2026");
 }
 
 } // namespace VWFC::Definitions::TableText

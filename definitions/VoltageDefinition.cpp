@@ -12,7 +12,8 @@ namespace {
 namespace TableFile = VWFC::Definitions::TableFile;
 using VWFC::Definitions::ContentFolder::kElectricalTables;
 
-// Every voltage above 0 and within what a connector takes.
+// Every voltage above 0 and within what a connector takes, the minimum not above the value and the maximum
+// not below it, as the editor takes them.
 std::optional<sVoltageDefinition> ReadDefinition(TableFile::Fields& fields) {
     using VWFC::PluginSupport::FieldLimits::kVoltage;
     sVoltageDefinition definition;
@@ -27,6 +28,8 @@ std::optional<sVoltageDefinition> ReadDefinition(TableFile::Fields& fields) {
                       : column == 3 ? definition.min
                                     : definition.max,
                       kVoltage.least, kVoltage.greatest, true);
+    fields.Within(3, definition.min, kVoltage.least, definition.value, true);
+    fields.Within(4, definition.max, definition.value, kVoltage.greatest);
     return definition;
 }
 
@@ -51,7 +54,7 @@ std::vector<sVoltageDefinition> sVoltageDefinition::Get() {
     return TableFile::Read(kVoltageTable);
 }
 
-bool sVoltageDefinition::Set(std::vector<sVoltageDefinition>& definitions) {
+VWFC::Definitions::TableFile::Saved sVoltageDefinition::Set(std::vector<sVoltageDefinition>& definitions) {
     VWFC::Definitions::NumberNewIndexes(definitions, HighestIndexInFile());
     return TableFile::Write(kVoltageTable, definitions);
 }

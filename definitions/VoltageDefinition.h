@@ -1,6 +1,7 @@
 #pragma once
 // The voltage definitions of the file "Voltage definitions.csv".
 
+#include "definitions/TableFile.h"
 #include "host/TXString.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ struct sVoltageDefinition {
     static std::vector<sVoltageDefinition> Get();
     // Numbers the definitions with index -1 (in the caller's list too) and replaces the file; false, the
     // file unchanged, when a definition cannot be written (see TableFile::Write).
-    static bool Set(std::vector<sVoltageDefinition>& definitions);
+    static VWFC::Definitions::TableFile::Saved Set(std::vector<sVoltageDefinition>& definitions);
     // The definition of that index in the list, or a default definition.
     static sVoltageDefinition GetDefinition(unsigned long index,
                                             const std::vector<sVoltageDefinition>& definitions);

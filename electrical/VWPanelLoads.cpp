@@ -16,6 +16,7 @@
 #include "electrical/VWPanelObj.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
+#include "host/TXResStr.h"
 #include "services/UtilityContents.h"
 
 #include <algorithm>
@@ -90,26 +91,36 @@ void WriteLoads(const sConnectorData& primary, std::span<const double, 3> loads)
 
 } // namespace
 
-// The electrical tables the panels weigh their loads with, read once for a calculation.
+// The electrical tables the panels weigh their loads with, read once for a calculation, with the reader's
+// report on the demand factors it could not read.
 struct VWPanelObj::LoadTables {
     std::vector<sLoadClassification> classifications = sLoadClassification::GetLoadClassifications();
-    // The rows left out that a load names are told as weighed without.
-    std::vector<sDemandFactor> factors = sDemandFactor::GetFactors(false);
-    // The values out of range of the rows the file holds but `factors` leaves out; read when a load first
-    // names a factor `factors` lacks.
-    mutable std::optional<std::vector<sDemandFactor::sOutOfRange>> leftOut;
-    // Those of them a load was weighed without, each once.
-    mutable std::vector<sDemandFactor::sOutOfRange> weighedWithout;
+    sDemandFactor::sTable factors = sDemandFactor::GetTable();
+    // The classifications whose factor could not be read or is missing, by index, each with the line that
+    // tells it: their loads count at 100 %.
+    mutable std::map<int32_t, TXString> countedInFull;
 
     // The demand factor of the connector's load classification, in percent; 100 when the classification
-    // or its factor is missing, noting a factor left out of the file.
+    // names none, or names one that could not be read or is missing, which is noted.
     double DemandFactor(const sConnectorData& connector) const {
         const sLoadClassification classification = VWFC::Definitions::FindByIndex(
             static_cast<unsigned long>(connector.loadCategory), classifications);
-        const sDemandFactor factor = classification.GetFactor(factors);
-        if (factor.index == -1 && classification.demandFactor != -1)
-            NoteLeftOut(classification.demandFactor);
+        const sDemandFactor factor = classification.GetFactor(factors.factors);
+        if (factor.index == -1 && classification.demandFactor != -1 &&
+            !countedInFull.contains(classification.index))
+            countedInFull.emplace(
+                classification.index,
+                FillResourceText(TXResStr("MEPSettings", "FactorCountsInFull"), classification.name) + ": " +
+                    factors.Missing(classification.demandFactor));
         return factor.factor;
+    }
+
+    // The classifications counted at 100 %, told once while the file stays as it is.
+    void Tell() const {
+        std::vector<TXString> lines;
+        for (const auto& [index, line] : countedInFull)
+            lines.push_back(line);
+        sDemandFactor::TellCountedInFullOnce(lines);
     }
 
     // Adds to the three phases the loads of the connectors, each weighed by its demand factor, in order.
@@ -127,18 +138,6 @@ struct VWPanelObj::LoadTables {
         AddLoads(
             Zeruzid::CircuitConnectorRecords(systems.GetSystemEquipment(MEP::kElectrical, circuit), circuit),
             loads);
-    }
-
-    void NoteLeftOut(int32_t index) const {
-        if (!leftOut)
-            leftOut = sDemandFactor::RowsOutOfRange();
-        if (std::ranges::any_of(weighedWithout, [index](const sDemandFactor::sOutOfRange& row) {
-                return row.index == index;
-            }))
-            return;
-        for (const sDemandFactor::sOutOfRange& row : *leftOut)
-            if (row.index == index)
-                weighedWithout.push_back(row);
     }
 };
 
@@ -181,7 +180,7 @@ bool VWPanelObj::RecordPanelsCounting(MCObjectHandle deleted, const std::vector<
 void VWPanelObj::CalculateLoads() {
     const LoadTables tables;
     SumLoads(tables, GetAssignedCircuits(fPanelID));
-    sDemandFactor::TellOutOfRangeOnce(tables.weighedWithout);
+    tables.Tell();
 }
 
 void VWPanelObj::AddCircuitLoads(const LoadTables& tables, const VWFC::Definitions::TSystems& circuits) {
@@ -254,7 +253,7 @@ void VWPanelObj::RecountPanels(const std::set<int32_t>& panelIds) {
     });
     if (!shifted)
         PanelLoadsBatch::CalculatePanels();
-    sDemandFactor::TellOutOfRangeOnce(tables.weighedWithout);
+    tables.Tell();
 }
 
 void VWPanelObj::CalculatePanels() {
@@ -272,7 +271,7 @@ void VWPanelObj::CalculatePanels() {
         VWPanelObj wrapper(panel.handle);
         wrapper.SumLoads(tables, CircuitsOf(circuits, wrapper.fPanelID));
     }
-    sDemandFactor::TellOutOfRangeOnce(tables.weighedWithout);
+    tables.Tell();
 }
 
 VWPanelObj::LoadsChange::LoadsChange() = default;
@@ -346,7 +345,7 @@ void VWPanelObj::LoadsChange::Apply() {
         }))
         PanelLoadsBatch::CalculatePanels();
     if (fTables)
-        sDemandFactor::TellOutOfRangeOnce(fTables->weighedWithout);
+        fTables->Tell();
     fChange.clear();
 }
 

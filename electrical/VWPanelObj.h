@@ -55,8 +55,9 @@ public:
     void RemovePanelID();
     // This panel's three phase sums, written into its first primary power connector (regenerated); a
     // panel without one computes them and writes nothing. A load weighed at 100 % because the demand factor
-    // its classification names was left out of the file for a value out of range is told in one alert,
-    // once while the file stays as it is (sDemandFactor::TellOutOfRangeOnce).
+    // its classification names could not be read (a typo, a value out of range, the file refused whole) or
+    // is missing is told in one alert naming the classification, the file, the line and the reason, once
+    // while the file stays as it is (sDemandFactor::TellCountedInFullOnce).
     virtual void CalculateLoads();
     double GetLoad(size_t phase) const { return fLoads[phase]; }
 

@@ -164,8 +164,8 @@ void CMyDialog::ReloadRadiators() {
     if (fChoice.subModel.IsEmpty())
         return;
 
-    const std::optional<RadiatorCatalogue::Grid> grid = RadiatorCatalogue::ReadGrid(
-        RadiatorCatalogue::ReadSubModel(fChoice.type, fChoice.brand, fChoice.model, fChoice.subModel));
+    const std::optional<RadiatorCatalogue::Grid> grid =
+        RadiatorCatalogue::ReadGridTold(fChoice.type, fChoice.brand, fChoice.model, fChoice.subModel);
     if (!grid)
         return;
     fGrid.AddColumn("L/H", kGridColumnWidth);

@@ -4,6 +4,7 @@
 // sub-model file's first line holds the sub-model's width and the column keys (heights); every further line
 // a row key (a length) and the thermal powers for that length at each height.
 
+#include "definitions/TableFile.h"
 #include "host/TXString.h"
 #include "host/TXStringArray.h"
 
@@ -60,17 +61,32 @@ struct Grid {
 
 // The table of a sub-model file's lines: the first line that holds cells is the header, every later one a
 // row; lines without cells are skipped and cells past the header's heights left out. None when no line
-// holds a cell.
-std::optional<Grid> ReadGrid(const TXStringArray& lines);
+// holds a cell. The faults, as the table files' reader names them (TableFile::Fault), go to `faults`: text
+// that is not UTF-8, a width, height or length that is no size (a number above 0, at most
+// kLargestSize), a power that is no number from 0 to kLargestPower (an empty power cell is a product not
+// made), and a row of fewer or more cells than the header. The grid keeps such cells as they are; the
+// chooser takes none of them.
+std::optional<Grid> ReadGrid(const TXStringArray& lines,
+                             std::vector<VWFC::Definitions::TableFile::Fault>* faults = nullptr);
+
+// The largest size (mm) and power (W) of a radiator a catalogue holds: longer than any wall, more than any
+// room needs.
+inline constexpr double kLargestSize = 10000;
+inline constexpr double kLargestPower = 1e6;
+
+// Reads the sub-model's grid and tells its faults in one alert naming the file, once while the file holds
+// the lines it held when told.
+std::optional<Grid> ReadGridTold(const TXString& type, const TXString& brand, const TXString& model,
+                                 const TXString& subModel);
 
 // A cell's number as the C library reads it: the leading number after blanks, 0 when there is none.
 double CellNumber(const TXString& cell);
 
-// Whether a cell can describe a product's power: the whole cell is a finite number, not below 0. An empty
-// cell, a text, "1e999" or "-5" cannot.
+// Whether a cell can describe a product's power: the whole cell is a number from 0 to kLargestPower. An
+// empty cell, a text, "1e999", "1e308" or "-5" cannot.
 bool IsUsableCell(const TXString& cell);
-// Whether a cell can describe a product's width, length or height: a usable cell above 0, as a radiator of
-// no size is none.
+// Whether a cell can describe a product's width, length or height: a number above 0, as a radiator of no
+// size is none, at most kLargestSize.
 bool IsUsableSize(const TXString& cell);
 
 } // namespace Zeruzid::RadiatorCatalogue

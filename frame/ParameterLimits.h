@@ -197,6 +197,10 @@ inline constexpr ParameterLimit kAirViscosity{"AirViscosity", kDynamicViscosity.
 inline constexpr ParameterLimit kRoughness{"Roughness", 0, 100, ""};
 // A circuit breaker's rated current (A), above 0: the largest breakers carry some thousands of amperes.
 inline constexpr ParameterLimit kBreakerCurrent{"Value", 0, 1e5, ""};
+// The longest piece of a material's size (mm), 0 for none (a run is one piece): a piece shorter than a
+// millimetre splits a run into more members than a group holds, and one longer than a kilometre is longer
+// than any run of a building.
+inline constexpr ParameterLimit kPieceLength{"MaxLength", 1, 1e6, ""};
 } // namespace FieldLimits
 
 // The limits of the connectors' numeric parameters, in the units they are stored in: sizes in millimetres,

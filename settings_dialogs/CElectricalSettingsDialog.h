@@ -147,8 +147,9 @@ private:
     VWListBrowserCtrl* TableList(int32_t loadPage);
     // One of the buttons 140 to 143 pressed on a table sub-page.
     void TableButton(int32_t loadPage, TControlID button);
-    // False, with the alert shown and the sub-page of the table it lacks chosen, when the table of the
-    // sub-page needs rows of another table that has none.
+    // False, with the alert shown, when the table's file will not be written (refused whole as read: not
+    // UTF-8, a header's quote left open, a folder in its place), and, with the sub-page of the table it
+    // lacks chosen, when the table of the sub-page needs rows of another table that has none.
     bool TableUsable(int32_t loadPage);
     // What a table button does to the rows of the table of the sub-page: the row edited through the table's
     // editor, or removed; a change sets the table's flag and refills its list through `reload`.

@@ -83,16 +83,22 @@ bool CElectricalSettingsDialog::StoreCircuitSettings() {
 void CElectricalSettingsDialog::WriteChangedTables() {
     using namespace MEP::Electrical;
     const TXString folder = VWFC::Definitions::ContentFolder::kElectricalTables;
-    if (fDemandFactorsChanged && !sDemandFactor::SetFactors(fDemandFactors))
-        AlertFileNotWritten(folder, sDemandFactor::kFileName);
-    if (fLoadClassificationsChanged && !sLoadClassification::SetLoadClassifications(fLoadClassifications))
-        AlertFileNotWritten(folder, sLoadClassification::kFileName);
-    if (fVoltageDefinitionsChanged && !sVoltageDefinition::Set(fVoltageDefinitions))
-        AlertFileNotWritten(folder, sVoltageDefinition::kFileName);
-    if (fDistributionSystemsChanged && !sDistributionSystem::Set(fDistributionSystems))
-        AlertFileNotWritten(folder, sDistributionSystem::kFileName);
-    if (fCircuitBreakerSizesChanged && !sCircuitBreakerSize::Set(fCircuitBreakerSizes))
-        AlertFileNotWritten(folder, sCircuitBreakerSize::kFileName);
+    const auto write = [&folder](bool changed, const char* fileName, const auto& save) {
+        if (!changed)
+            return;
+        if (const VWFC::Definitions::TableFile::Saved saved = save(); !saved)
+            AlertFileNotWritten(folder, fileName, saved.reason);
+    };
+    write(fDemandFactorsChanged, sDemandFactor::kFileName,
+          [&] { return sDemandFactor::SetFactors(fDemandFactors); });
+    write(fLoadClassificationsChanged, sLoadClassification::kFileName,
+          [&] { return sLoadClassification::SetLoadClassifications(fLoadClassifications); });
+    write(fVoltageDefinitionsChanged, sVoltageDefinition::kFileName,
+          [&] { return sVoltageDefinition::Set(fVoltageDefinitions); });
+    write(fDistributionSystemsChanged, sDistributionSystem::kFileName,
+          [&] { return sDistributionSystem::Set(fDistributionSystems); });
+    write(fCircuitBreakerSizesChanged, sCircuitBreakerSize::kFileName,
+          [&] { return sCircuitBreakerSize::Set(fCircuitBreakerSizes); });
 }
 
 } // namespace VWFC::VWUI

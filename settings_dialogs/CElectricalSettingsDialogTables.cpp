@@ -3,7 +3,9 @@
 // sub-pages, which add, duplicate, edit and remove a row of the table shown through the table's editor.
 // References between the tables are by index; the buttons keep them sound.
 
+#include "definitions/ContentFolder.h"
 #include "definitions/ElectricalNames.h"
+#include "definitions/TableFile.h"
 #include "definitions/Units.h"
 #include "host/ISDK.h"
 #include "host/SDKListBrowser.h"
@@ -200,6 +202,18 @@ void CElectricalSettingsDialog::TableButton(int32_t loadPage, TControlID button)
 }
 
 bool CElectricalSettingsDialog::TableUsable(int32_t loadPage) {
+    // A table whose file will not be written takes no change: the user learns why before editing it.
+    const char* const files[] = {sLoadClassification::kFileName, sDemandFactor::kFileName,
+                                 sDistributionSystem::kFileName, sVoltageDefinition::kFileName,
+                                 sCircuitBreakerSize::kFileName};
+    const char* const file = files[loadPage - kLoadClassificationsSubPage];
+    if (const std::optional<VWFC::Definitions::TableFile::Fault> refusal =
+            VWFC::Definitions::TableFile::WriteRefusal(VWFC::Definitions::ContentFolder::kElectricalTables,
+                                                       file)) {
+        gSDK->AlertCritical(FillResourceText(TXResStr("MEPSettings", "Alert_TableNotEditable"), file),
+                            VWFC::Definitions::TableFile::LineText(*refusal));
+        return false;
+    }
     if (loadPage == kLoadClassificationsSubPage && fDemandFactors.empty()) {
         Alerts::NoDemandFactorsFound();
         fLoadTabs.SelectPane(kDemandFactorsPage);

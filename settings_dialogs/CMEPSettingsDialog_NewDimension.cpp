@@ -108,14 +108,19 @@ void CMEPSettingsDialog_NewDimension::OnDefaultButtonEvent() {
         return;
     }
     // A size larger than the largest run is no size of a material: its wall would not even read back from
-    // the material's file, which then could not be written.
+    // the material's file, which then could not be written. Its pieces lie within the file's bounds.
+    using VWFC::PluginSupport::FieldLimits::kPieceLength;
     using VWFC::PluginSupport::RecordLimitRows::kMaterialSize;
-    TXString label = SettingsText("dimensionDialog_ST_OuterDiameter");
-    if (label.EndsWith(":"))
-        label = label.Left(label.GetLength() - 1);
-    if (VWFC::PluginSupport::RefuseFieldOutsideLimits(label, fEdited.outer, kMaterialSize.least,
-                                                      kMaterialSize.greatest,
-                                                      {.aboveLeast = true, .lengths = true})) {
+    const auto label = [](const char* key) {
+        TXString text = SettingsText(key);
+        return text.EndsWith(":") ? text.Left(text.GetLength() - 1) : text;
+    };
+    if (VWFC::PluginSupport::RefuseFieldOutsideLimits(
+            label("dimensionDialog_ST_OuterDiameter"), fEdited.outer, kMaterialSize.least,
+            kMaterialSize.greatest, {.aboveLeast = true, .lengths = true}) ||
+        VWFC::PluginSupport::RefuseFieldOutsideLimits(
+            label("dimensionDialog_ST_MaxLength"), fEdited.maxLength, kPieceLength.least,
+            kPieceLength.greatest, {.noneTaken = true, .lengths = true})) {
         SetDialogClose(false);
         return;
     }

@@ -222,8 +222,8 @@ void CPipingSettingsDialog::OnDefaultButtonEvent() {
         return;
     }
     fUnits.Store(fPipingSettings);
-    if (!sFHCorrectionFactor::Set(fCorrectionFactors))
-        AlertFileNotWritten(ContentFolder::kFloorHeating, sFHCorrectionFactor::kFileName);
+    if (const auto saved = sFHCorrectionFactor::Set(fCorrectionFactors); !saved)
+        AlertFileNotWritten(ContentFolder::kFloorHeating, sFHCorrectionFactor::kFileName, saved.reason);
     CMepSettingsDialog::OnDefaultButtonEvent();
 }
 

@@ -19,8 +19,9 @@ void AlertNotWritten(const char* key, const TXString& folder, const TXString& fi
 
 } // namespace
 
-void AlertFileNotWritten(const TXString& folder, const TXString& fileName) {
-    AlertNotWritten("Alert_FileNotWritten", folder, fileName, TXString());
+void AlertFileNotWritten(const TXString& folder, const TXString& fileName, const TXString& reason) {
+    AlertNotWritten(reason.IsEmpty() ? "Alert_FileNotWritten" : "Alert_FileRefused", folder, fileName,
+                    reason);
 }
 
 void AlertMaterialsNotWritten(const TXString& folder, const std::vector<TXString>& materials) {

@@ -10,8 +10,10 @@
 namespace VWFC::VWUI {
 
 // "Alert_FileNotWritten". The folder is relative to the user content and ends with a separator; an empty
-// file name names the folder.
-void AlertFileNotWritten(const TXString& folder, const TXString& fileName = TXString());
+// file name names the folder. With a reason (a table file refused whole: "Line 2: the file is not UTF-8
+// ..."), "Alert_FileRefused" with the reason as its advice: the folder was not at fault.
+void AlertFileNotWritten(const TXString& folder, const TXString& fileName = TXString(),
+                         const TXString& reason = TXString());
 // "Alert_MaterialsNotWritten", with the names of the materials whose files could not be written, one a
 // line, as its advice.
 void AlertMaterialsNotWritten(const TXString& folder, const std::vector<TXString>& materials);

@@ -215,6 +215,8 @@ private:
     nlohmann::json SetDocument(const nlohmann::json& step);
     nlohmann::json SetUserOrigin(const nlohmann::json& step);
     nlohmann::json DoubleClickSymbol(const nlohmann::json& step);
+    // UserFileSteps.cpp
+    nlohmann::json EditUserFile(const nlohmann::json& step);
     // SystemTestSteps.cpp
     nlohmann::json RunSystemTests(const nlohmann::json& step);
     // HandleSteps.cpp

@@ -812,6 +812,18 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
          R"~({ "step": "set-user-origin", "x": 1000, "y": 500 })~",
          R"~(sets the user origin, the point of the drawing from which coordinates are shown, saved with the drawing; prints it with its numbers in full (`user origin (1000, 500)`, `user origin (2500001234.5, 5800000000)`) and reports it, then sends the host notification "Orgn" to the object-update supports that subscribed it; the move and what the module does on "Orgn" are one undo event "Set User Origin")~",
          &ScenarioPlayer::SetUserOrigin},
+        {"edit-user-file",
+         "edits a line of a text file of the user's content folder, as a user does outside the host",
+         {
+             {"file", "text", nullptr,
+              "the file's path below the user's copy of the plug-ins' content folder (13), its parts separated by "
+              "\"/\""},
+             {"line", "whole number", nullptr, "the line replaced, from 1; one past the last adds a line"},
+             {"text", "text", nullptr, "the line's new text"},
+         },
+         R"~({ "step": "edit-user-file", "file": "Zeruzid/Electrical/Demand factors.csv", "line": 3, "text": "2;Socket outlets;4O;0" })~",
+         R"~(replaces the line of the file (a text file the module reads, such as a table file) with the text, or adds it after the last line, as a user does in a text editor or a spreadsheet while the host runs, and saves the file with "\n" line ends; prints and reports the file, the line and its text before and after (`Zeruzid/Electrical/Demand factors.csv, line 3: "2;Socket outlets;40;0" -> "2;Socket outlets;4O;0"`). A path that leaves the content folder or names no file, and a line beyond the one after the last, stop the scenario)~",
+         &ScenarioPlayer::EditUserFile},
         {"list-workspaces",
          "lists the current workspace and each workspace file of the user's workspace folder",
          {},

@@ -97,6 +97,9 @@ TEST_F(ElectricalTableReading, VoltageDefinitionLines) {
         {"3;;230;207;253", nullptr},
         {"3;230 V;230 V;207;253", nullptr},
         {"3;230 V;230;;253", nullptr},
+        {"3;230 V;230;240;253", nullptr},
+        {"3;230 V;230;207;220", nullptr},
+        {"3;230 V;230;230;230", "3|230 V|230|230|230"},
     };
     ExpectLines("Voltage definitions.csv", cases, [] { return Rows(sVoltageDefinition::Get()); });
 }
@@ -117,9 +120,13 @@ TEST_F(ElectricalTableReading, DistributionSystemLines) {
     ExpectLines("Distribution systems.csv", cases, [] { return Rows(sDistributionSystem::Get()); });
 }
 
-TEST_F(ElectricalTableReading, TheFirstLineIsSkippedWhateverItHolds) {
+// A file saved without its header line begins with a row, whose index no header holds: it is read, not
+// lost as a header. Any other first line is the header, whatever it holds.
+TEST_F(ElectricalTableReading, TheFirstLineIsTheHeaderUnlessItBeginsWithAnIndex) {
     WriteTable("Circuit breakers.csv", "1;6\n2;10\n");
-    EXPECT_THAT(Rows(sCircuitBreakerSize::Get()), ElementsAre("2|10"));
+    EXPECT_THAT(Rows(sCircuitBreakerSize::Get()), ElementsAre("1|6", "2|10"));
+    WriteTable("Circuit breakers.csv", "Nr;Wert\n1;6\n");
+    EXPECT_THAT(Rows(sCircuitBreakerSize::Get()), ElementsAre("1|6"));
     WriteTable("Voltage definitions.csv", "\n1;230 V;230;207;253\n");
     EXPECT_THAT(Rows(sVoltageDefinition::Get()), ElementsAre("1|230 V|230|207|253"));
 }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -90,8 +92,8 @@ TEST_F(ElectricalTableRoundTrip, ASaveOfWhatWasReadKeepsEveryRow) {
          "5;Beyond;100;1.7976931348623157e308\n6;Below;100;-5e-324\n7;Over;100;1000000000.0000001\n",
          {"2|Kitchen|65|1500", "4|Low|0|-1e+308", "5|Beyond|100|1.79769e+308", "6|Below|100|-4.94066e-324",
           "7|Over|100|1e+09"},
-         "Index;Name;Demand factor;Additional load\n2;Kitchen;65;1500\n4;Low;0;-1e+308\n"
-         "5;Beyond;100;1.7976931348623157e+308\n6;Below;100;-5e-324\n7;Over;100;1000000000.0000001\n"
+         "Index;Name;Demand factor;Additional load\n2;Kitchen;65;1500\n4;Low;0;-1e308\n"
+         "5;Beyond;100;1.7976931348623157e308\n6;Below;100;-5e-324\n7;Over;100;1000000000.0000001\n"
          "1;Negative;-5;0\n3;Huge;1e308;0\n"},
     };
     for (const Case& c : cases) {
@@ -139,19 +141,35 @@ TEST_F(ElectricalTableRoundTrip, NumbersReadBackExactly) {
     }
 }
 
-// Each row left out for a value out of range is named with the value found and the range; the others are
-// not named.
-TEST_F(ElectricalTableRoundTrip, RowsOutOfRangeAreNamed) {
+// The reader's report that goes with the factors to their users names each line not read, or read with a
+// value unused, with the index it holds (none for a line whose index is no whole number of 32 bits), so
+// that a classification naming it is told as not read rather than missing.
+TEST_F(ElectricalTableRoundTrip, TheReportNamesEachLineNotReadWithTheIndexItHolds) {
     WriteTable("Demand factors.csv", "H\n1;Negative;-5;0\n2;Kitchen;65;1500\n4;Low;0;-1e308\n"
-                                     "5;Both;2000;2e9\n6;Unread;abc;0\n-1;New;100;-1\n");
-    std::vector<std::pair<int32_t, std::string>> named;
-    for (const sDemandFactor::sOutOfRange& row : sDemandFactor::RowsOutOfRange())
-        named.emplace_back(row.index, row.told.GetStdString());
-    EXPECT_THAT(named,
-                ElementsAre(Pair(1, "Index 1, Negative: Demand factor -5 found, from 0 to 1000"),
-                            Pair(4, "Index 4, Low: Additional load -1e308 found, from 0 to 1000000000"),
-                            Pair(5, "Index 5, Both: Demand factor 2000 found, from 0 to 1000"),
-                            Pair(5, "Index 5, Both: Additional load 2e9 found, from 0 to 1000000000")));
+                                     "5;Both;2000;2e9\n6;Unread;abc;0\n-1;New;100;-1\nx;Nameless;1;0\n");
+    const sDemandFactor::sTable table = sDemandFactor::GetTable();
+    std::vector<std::string> read;
+    for (const sDemandFactor& factor : table.factors)
+        read.push_back(::Row(factor));
+    EXPECT_THAT(read, ElementsAre("2|Kitchen|65|1500", "4|Low|0|-1e+308"));
+    std::vector<std::tuple<std::size_t, std::optional<int32_t>, std::string>> named;
+    for (const VWFC::Definitions::TableFile::Fault& fault : table.faults)
+        named.emplace_back(fault.line, fault.index, fault.reason.GetStdString());
+    using Named = std::tuple<std::size_t, std::optional<int32_t>, std::string>;
+    EXPECT_THAT(
+        named,
+        ElementsAre(
+            Named(2, 1, "Demand factor -5 found, from 0 to 1000"),
+            Named(4, 4,
+                  "Additional load -1e308 found, from 0 to 1000000000: the row is read, the value is not "
+                  "used"),
+            Named(5, 5, "Demand factor 2000 found, from 0 to 1000"),
+            Named(6, 6, "Demand factor \"abc\" is not a number"),
+            Named(7, -1, "Index -1 marks a row not numbered yet"),
+            Named(8, std::nullopt, "Index \"x\" is not a whole number")));
+    EXPECT_EQ(table.Missing(6).GetStdString(),
+              "Demand factors.csv, line 6: Demand factor \"abc\" is not a number");
+    EXPECT_EQ(table.Missing(3).GetStdString(), "Demand factors.csv: no row holds index 3");
 }
 
 TEST_F(ElectricalTableRoundTrip, ASaveThatCannotBeWrittenIsRefusedAndChangesNothing) {
@@ -159,19 +177,9 @@ TEST_F(ElectricalTableRoundTrip, ASaveThatCannotBeWrittenIsRefusedAndChangesNoth
     const std::string old = "Index;Name;Value;Min;Max\n1;230 V;230;207;253\n";
     struct Case {
         const char* what;
-        std::function<bool()> save;
+        std::function<VWFC::Definitions::TableFile::Saved()> save;
     };
     const Case cases[] = {
-        {"a carriage return in a name",
-         [] {
-             std::vector<sVoltageDefinition> definitions{{1, "230\rV", 230, 207, 253}};
-             return sVoltageDefinition::Set(definitions);
-         }},
-        {"a line feed in a name",
-         [] {
-             std::vector<sVoltageDefinition> definitions{{1, "230\nV", 230, 207, 253}};
-             return sVoltageDefinition::Set(definitions);
-         }},
         {"an infinite value",
          [&] {
              std::vector<sVoltageDefinition> definitions{{1, "230 V", 230, 207, infinity}};
@@ -187,15 +195,25 @@ TEST_F(ElectricalTableRoundTrip, ASaveThatCannotBeWrittenIsRefusedAndChangesNoth
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteTable("Voltage definitions.csv", old);
-        EXPECT_FALSE(c.save());
+        const VWFC::Definitions::TableFile::Saved saved = c.save();
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(saved.reason.GetStdString(), "a number to be written is not finite");
         EXPECT_EQ(ReadTable("Voltage definitions.csv"), old);
     }
     EXPECT_FALSE(sCircuitBreakerSize::Set({{1, infinity}}));
-    EXPECT_FALSE(sDemandFactor::SetFactors({{1, "a\rb", 100, 0}}));
-    std::vector<sLoadClassification> classifications{{1, kLoadPower, "x\r\ny", 1}};
-    EXPECT_FALSE(sLoadClassification::SetLoadClassifications(classifications));
+}
+
+// A name holding a line end is written in quotes, as a spreadsheet writes it, its line end starting a line
+// of the file; it reads back with the line end ("\r" and "\r\n" as "\n").
+TEST_F(ElectricalTableRoundTrip, ANameWithALineEndIsWrittenInQuotes) {
+    ASSERT_TRUE(sDemandFactor::SetFactors({{1, "a\rb", 100, 0}, {2, "c\r\nd", 50, 0}}));
+    EXPECT_EQ(ReadTable("Demand factors.csv"),
+              "Index;Name;Demand factor;Additional load\n1;\"a\nb\";100;0\n2;\"c\nd\";50;0\n");
+    EXPECT_THAT(Rows(sDemandFactor::GetFactors()), ElementsAre("1|a\nb|100|0", "2|c\nd|50|0"));
     std::vector<sDistributionSystem> systems{{1, "x\ny", kPhaseSingle, kPhaseConfigurationNone, -1, 1, 2}};
-    EXPECT_FALSE(sDistributionSystem::Set(systems));
+    ASSERT_TRUE(sDistributionSystem::Set(systems));
+    ASSERT_EQ(sDistributionSystem::Get().size(), 1u);
+    EXPECT_EQ(sDistributionSystem::Get()[0].name, "x\ny");
 }
 
 TEST_F(ElectricalTableRoundTrip, AWriteThatFailsIsReported) {

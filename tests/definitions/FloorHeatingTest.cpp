@@ -92,10 +92,10 @@ TEST_F(FloorHeatingTest, ASaveKeepsTheLinesTheFactorsCouldNotBeReadFrom) {
 
 TEST_F(FloorHeatingTest, CorrectionFactorsTheFileCannotHoldWriteNothing) {
     std::filesystem::create_directories(Content() / kFloorHeatingFolder);
+    // A text's line end is written in quotes (ElectricalTableRoundTrip.ANameWithALineEndIsWrittenInQuotes).
     const std::vector<sFHCorrectionFactor> cases[] = {
-        {Factor(1, "A\rB", "", 1)},
-        {Factor(1, "A", "two\nlines", 1)},
         {Factor(1, "A", "", std::numeric_limits<double>::infinity())},
+        {Factor(1, "A", "", std::numeric_limits<double>::quiet_NaN())},
     };
     for (std::vector<sFHCorrectionFactor> factors : cases) {
         EXPECT_FALSE(sFHCorrectionFactor::Set(factors));

@@ -175,6 +175,12 @@ TEST_F(MaterialFileTest, AFaultyLineIsNamedByItsNumber) {
         {{"Roughness;1", "header", "A;d20;20;2"}, 3, "a size row has 5, 9 or 10 cells"},
         {{"Roughness;1", "header", "A;d20;twenty;2;6000"}, 3, "Outer \"twenty\" is not a number"},
         {{"Roughness;1", "header", "A;;20;2;6000"}, 3, "Nominal is empty"},
+        {{"Roughness;1", "header", "A;d20;20;2;-1"}, 3, "MaxLength -1 found, 0, or from 1 to 1000000"},
+        {{"Roughness;1", "header", "A;d20;20;2;0.5"}, 3, "MaxLength 0.5 found, 0, or from 1 to 1000000"},
+        {{"Roughness;1", "header", "A;d20;20;2;1e308"}, 3, "MaxLength 1e+308 found, 0, or from 1 to 1000000"},
+        {{"Roughness;1", "header", "A;d20;" + std::string(100000, '7') + ";2;6000"},
+         3,
+         "Outer \"7777777777777777777777777777777777777777\u2026\" is not a number"},
         {{"Roughness;1", "header", "A;K\uFFFDche;20;2;6000"}, 3, nullptr},
         {{"Roughness;1", "header", "A;d20;20;2;6000", "A;\"d25;25;2;6000"},
          4,
@@ -284,7 +290,6 @@ TEST_F(MaterialFileTest, WhatTheFileCannotHoldDoesNotFit) {
              m.sizes[0].thickness = 1;
          }},
         {"no nominal", [](sMEPMaterial& m) { m.sizes[0].nominal = ""; }},
-        {"the separator in a nominal", [](sMEPMaterial& m) { m.sizes[0].nominal = "1;0"; }},
         {"a line end in an article", [](sMEPMaterial& m) { m.sizes[0].article = "A\rB"; }},
     };
     for (const auto& c : cases) {

@@ -176,7 +176,7 @@ TEST_F(PipeDataTest, ExportsReadBackExactly) {
     sMEPSize huge = Size("huge", 1e308, 1e308, 0);
     sMEPSize tiny = Size("tiny", 1e-7, 5e-8, 0);
     tiny.DeriveThickness();
-    tiny.maxLength = 4e-7;
+    tiny.maxLength = std::nextafter(1.0, 2.0); // the shortest piece a file holds, and a hair
     sMEPSize odd = Size("odd", 110.0000004, 101.6000001, 0);
     odd.DeriveThickness();
     sMEPSize thirds = Size("thirds", 100.0 / 3, 10.0 / 3, 0);

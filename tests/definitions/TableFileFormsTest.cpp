@@ -6,6 +6,7 @@
 #include "definitions/ContentFolder.h"
 #include "definitions/FHCorrectionFactor.h"
 #include "definitions/PipeData.h"
+#include "definitions/TableIndexes.h"
 
 #include <gmock/gmock.h>
 
@@ -286,6 +287,101 @@ TEST_F(TableFileForms, AMaterialFileReadsItsSizesExactlyOrIsNamedWithItsLineAndR
     }
 }
 
+// Forms a spreadsheet leaves beyond its cells: a file without its header line, an index held twice with a
+// column of notes, a name holding a line end or a ";", an index past 32 bits, a header whose quote never
+// closes. Each is read as rows or named with its line and reason, written back with the rows as read
+// keeping their text, the lines not read kept and a new row's index above every line's, and read again
+// giving the same rows; a file refused whole is never written.
+TEST_F(TableFileForms, EachFormIsReadOrNamedAndWrittenBackAsItWasRead) {
+    constexpr const char* kHeader = "Index;Name;Demand factor;Additional load\n";
+    const auto addMotors = [](std::vector<sDemandFactor>& rows) {
+        rows.push_back(
+            {VWFC::Definitions::NewIndex(rows, sDemandFactor::HighestIndexInFile()), "Motors", 100, 0});
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> read;
+        std::string told; // the alert's advice as the file is read; empty for none
+        std::function<void(std::vector<sDemandFactor>&)> change;
+        std::string saved; // the file after the save; empty when the save is refused
+    };
+    const Case cases[] = {
+        {"no header line: the first line is a row",
+         "1;Lighting;80;0\n4;Sockets;40;0\n",
+         {"1|Lighting|80|0", "4|Sockets|40|0"},
+         "",
+         addMotors,
+         std::string(kHeader) + "1;Lighting;80;0\n4;Sockets;40;0\n5;Motors;100;0\n"},
+        {"an index held twice, with a column of notes",
+         "Index;Name;Demand factor;Additional load;Note\n1;Lighting;80;0;first\n1;Copy;40;0;second\n"
+         "2;Sockets;40;0;third\n",
+         {"1|Lighting|80|0", "2|Sockets|40|0"},
+         "Line 3: Index 1 is held by line 2 already",
+         [&](std::vector<sDemandFactor>& rows) {
+             rows[1].factor = 50;
+             addMotors(rows);
+         },
+         "Index;Name;Demand factor;Additional load;Note\n1;Lighting;80;0;first\n2;Sockets;50;0;third\n"
+         "3;Motors;100;0;\n1;Copy;40;0;second\n"},
+        {"a quoted line end and a \";\" in names, the other rows' text kept",
+         std::string(kHeader) + "1;\"Socket\nkitchen\";40;0\n2;Lighting;80.0;0\n",
+         {"1|Socket\nkitchen|40|0", "2|Lighting|80|0"},
+         "",
+         [](std::vector<sDemandFactor>& rows) {
+             rows[0].factor = 45;
+             rows.push_back({3, "Steckdosen; allgemein", 50, 0});
+         },
+         std::string(kHeader) +
+             "1;\"Socket\nkitchen\";45;0\n2;Lighting;80.0;0\n3;\"Steckdosen; allgemein\";50;0\n"},
+        {"an index past 32 bits",
+         std::string(kHeader) + "2147483648;Big;80;0\n1;Lighting;80;0\n",
+         {"1|Lighting|80|0"},
+         "Line 2: Index \"2147483648\" lies beyond the whole numbers a table holds, from -2147483648 to "
+         "2147483647",
+         addMotors,
+         std::string(kHeader) + "1;Lighting;80;0\n2;Motors;100;0\n2147483648;Big;80;0\n"},
+        {"a point in a file of decimal commas",
+         std::string(kHeader) + "1;Lighting;87,5;0\n2;Sockets;1.500;0\n",
+         {"1|Lighting|87.5|0"},
+         "Line 3: Demand factor \"1.500\" holds a point where the file writes decimal commas",
+         addMotors,
+         std::string(kHeader) + "1;Lighting;87,5;0\n3;Motors;100;0\n2;Sockets;1.500;0\n"},
+        {"a header whose quote is never closed",
+         "Index;Name;Demand factor;\"Additional load\n1;Lighting;80;0\n",
+         {},
+         "Line 1: the header opens a quote and never closes it, so that every line below it reads as one "
+         "cell: the file is neither read nor written",
+         addMotors,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteTable("Demand factors.csv", c.bytes);
+        app.ClearAlerts();
+        std::vector<sDemandFactor> rows = sDemandFactor::GetFactors();
+        EXPECT_EQ(Shown(rows), c.read);
+        if (c.told.empty()) {
+            EXPECT_THAT(app.Alerts(), ::testing::IsEmpty());
+        } else {
+            ASSERT_EQ(app.Alerts().size(), 1u);
+            EXPECT_EQ(app.Alerts()[0].advice.GetStdString(), c.told);
+        }
+
+        c.change(rows);
+        const VWFC::Definitions::TableFile::Saved saved = sDemandFactor::SetFactors(rows);
+        if (c.saved.empty()) {
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(saved.reason.GetStdString(), c.told) << "the save names the file's fault";
+            EXPECT_EQ(ReadTable("Demand factors.csv"), c.bytes) << "never written over";
+            continue;
+        }
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(ReadTable("Demand factors.csv"), c.saved);
+        EXPECT_EQ(Shown(sDemandFactor::GetFactors()), Shown(rows)) << "read again after the save";
+    }
+}
+
 // A value outside its column's bounds is named with the line, the column, the value found and the bounds;
 // the row stays in the file, and a demand factor whose additional load is out of range keeps its factor.
 TEST_F(TableFileForms, ValuesOutOfBoundsAreNamedAndTheirRowsKept) {
@@ -301,6 +397,10 @@ TEST_F(TableFileForms, ValuesOutOfBoundsAreNamedAndTheirRowsKept) {
          {},
          "Line 2: Value 0 found, above 0, at most 1000000\nLine 3: Value -1 found, above 0, at most 1000000\n"
          "Line 4: Value 1e308 found, above 0, at most 1000000"},
+        {"Voltage definitions.csv",
+         "Index;Name;Value;Min;Max\n1;Low;230;240;253\n2;High;230;207;220\n3;Even;230;230;230\n",
+         {"3|Even|230|230|230"},
+         "Line 2: Min 240 found, above 0, at most 230\nLine 3: Max 220 found, from 230 to 1000000"},
         {"Circuit breakers.csv",
          "Index;Value\n1;1e308\n2;0\n3;16\n",
          {"3|16"},
@@ -326,8 +426,8 @@ TEST_F(TableFileForms, ValuesOutOfBoundsAreNamedAndTheirRowsKept) {
 
     WriteTable("Demand factors.csv", "Index;Name;Demand factor;Additional load\n1;Motors;80;-1e308\n");
     EXPECT_EQ(Shown(sDemandFactor::GetFactors()), std::vector<std::string>{"1|Motors|80|-1e+308"});
-    ASSERT_EQ(sDemandFactor::RowsOutOfRange().size(), 1u);
-    EXPECT_THAT(sDemandFactor::RowsOutOfRange()[0].told.GetStdString(), HasSubstr("-1e308"));
+    ASSERT_EQ(sDemandFactor::GetTable().faults.size(), 1u);
+    EXPECT_THAT(sDemandFactor::GetTable().faults[0].reason.GetStdString(), HasSubstr("-1e308"));
 }
 
 // A new row's index lies above every index of the file, a line the table could not read included, so that

@@ -79,30 +79,52 @@ TEST_F(PanelLoads, EachConnectorCountsAtTheDemandFactorOfItsClassification) {
     }
 }
 
-// A factor out of range in the file (written by hand or by another program) is not read: a classification
-// referring to it counts at 100 %, as one referring to no factor, and one alert names the file, the row and
-// the value. The row stays in the file.
-TEST_F(PanelLoads, AFactorOutOfRangeInTheFileCountsAtAHundredPercentAndIsTold) {
+// A demand factor the panel sums cannot use (a typo, a value out of range, the file saved as Latin-1, its
+// header's quote left open, a folder in its place, no row of the index) counts its classification at
+// 100 %, and the sums say so: one alert names the classification, the file, the line and the reason. The
+// file stays as it is.
+TEST_F(PanelLoads, AFactorThatCouldNotBeReadCountsAtAHundredPercentAndTheSumsSaySo) {
+    constexpr const char* kHeader = "Index;Name;Demand factor;Additional load\n";
     struct Case {
         const char* what;
-        double factor;
+        std::string file; // the demand factors' file; null text for a folder in its place
         double counted;
-        const char* told; // the row as the alert names it; null for no alert
+        const char* told; // the alert's line; null for no alert
     };
     const Case cases[] = {
-        {"negative", -5, 1200, "Index 1, Lighting: Demand factor -5 found, from 0 to 1000"},
-        {"a hair below 0", -1e-9, 1200, "Index 1, Lighting: Demand factor -1e-09 found, from 0 to 1000"},
-        {"above 1000 %", 1000.5, 1200, "Index 1, Lighting: Demand factor 1000.5 found, from 0 to 1000"},
-        {"whose sum leaves the range of a double", 1e308, 1200,
-         "Index 1, Lighting: Demand factor 1e+308 found, from 0 to 1000"},
-        {"0", 0, 0, nullptr},
-        {"1000 %", 1000, 1000 * 1200 / 100.0, nullptr},
+        {"a typo", std::string(kHeader) + "1;Lighting;8O;0\n", 1200,
+         "Lighting counts at 100 %: Demand factors.csv, line 2: Demand factor \"8O\" is not a number"},
+        {"negative", std::string(kHeader) + "1;Lighting;-5;0\n", 1200,
+         "Lighting counts at 100 %: Demand factors.csv, line 2: Demand factor -5 found, from 0 to 1000"},
+        {"a hair below 0", std::string(kHeader) + "1;Lighting;-1e-09;0\n", 1200,
+         "Lighting counts at 100 %: Demand factors.csv, line 2: Demand factor -1e-09 found, from 0 to 1000"},
+        {"above 1000 %", std::string(kHeader) + "1;Lighting;1000.5;0\n", 1200,
+         "Lighting counts at 100 %: Demand factors.csv, line 2: Demand factor 1000.5 found, from 0 to 1000"},
+        {"whose sum leaves the range of a double",
+         std::string(kHeader) + "2;Sockets;40;0\n1;Lighting;1e308;0\n", 1200,
+         "Lighting counts at 100 %: Demand factors.csv, line 3: Demand factor 1e308 found, from 0 to 1000"},
+        {"no row of the index", std::string(kHeader) + "2;Sockets;40;0\n", 1200,
+         "Lighting counts at 100 %: Demand factors.csv: no row holds index 1"},
+        {"saved as Latin-1",
+         std::string(kHeader) + "1;Lighting;80;0\n2;K\xFC"
+                                "che;40;0\n",
+         1200, "Lighting counts at 100 %: Demand factors.csv, line 3: the file is not UTF-8 text"},
+        {"a header's quote left open", "Index;Name;\"Demand factor;Additional load\n1;Lighting;80;0\n", 1200,
+         "Lighting counts at 100 %: Demand factors.csv, line 1: the header opens a quote and never closes "
+         "it"},
+        {"a folder in its place", std::string(), 1200,
+         "Lighting counts at 100 %: Demand factors.csv: a folder or something else that is no text file "
+         "stands under the file's name"},
+        {"0", std::string(kHeader) + "1;Lighting;0;0\n", 0, nullptr},
+        {"1000 %", std::string(kHeader) + "1;Lighting;1000;0\n", 1000 * 1200 / 100.0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // A row left out stays in the file through a write: each case starts from a file of its own.
-        std::filesystem::remove(FactorsFile());
-        ASSERT_TRUE(MEP::Electrical::sDemandFactor::SetFactors({{1, "Lighting", c.factor, 0}}));
+        std::filesystem::remove_all(FactorsFile());
+        if (c.file.empty())
+            std::filesystem::create_directory(FactorsFile());
+        else
+            std::ofstream(FactorsFile(), std::ios::binary) << c.file;
         const MCObjectHandle panel = PowerPanel("BP");
         Device(Circuit("C", PanelId(panel)), 1200, 0, 0, kLighting);
         app.ClearAlerts();
@@ -113,10 +135,16 @@ TEST_F(PanelLoads, AFactorOutOfRangeInTheFileCountsAtAHundredPercentAndIsTold) {
             continue;
         }
         ASSERT_EQ(app.Alerts().size(), 1u);
-        EXPECT_THAT(app.Alerts()[0].text.GetStdString(), ::testing::HasSubstr("\"Demand factors.csv\""));
-        EXPECT_EQ(app.Alerts()[0].advice.GetStdString(), c.told);
-        ASSERT_EQ(MEP::Electrical::sDemandFactor::RowsOutOfRange().size(), 1u) << "the row stays in the file";
+        EXPECT_EQ(app.Alerts()[0].text, TXResStr("MEPSettings", "Alert_FactorsCountedInFull"));
+        EXPECT_THAT(app.Alerts()[0].advice.GetStdString(), ::testing::StartsWith(c.told));
+        if (!c.file.empty()) {
+            std::ifstream in(FactorsFile(), std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+                      c.file)
+                << "the file stays as it is";
+        }
     }
+    std::filesystem::remove_all(FactorsFile());
 }
 
 // Over the drawing, one alert names each row left out that a load was weighed without, once however many
@@ -137,8 +165,9 @@ TEST_F(PanelLoads, TheRowsLeftOutThatLoadsNameAreToldOnceForAllPanels) {
     for (const MCObjectHandle panel : panels)
         EXPECT_THAT(Written(PrimaryConnector(panel)), ::testing::ElementsAre(1000, 1000, 400));
     ASSERT_EQ(app.Alerts().size(), 1u);
-    EXPECT_EQ(app.Alerts()[0].advice.GetStdString(),
-              "Index 1, Lighting: Demand factor 1500 found, from 0 to 1000");
+    EXPECT_EQ(
+        app.Alerts()[0].advice.GetStdString(),
+        "Lighting counts at 100 %: Demand factors.csv, line 2: Demand factor 1500 found, from 0 to 1000");
 }
 
 // A row left out is told at the first calculation that weighs a load without it, and again only once the
@@ -157,10 +186,10 @@ TEST_F(PanelLoads, ARowLeftOutIsToldOnceUntilTheFileChanges) {
         {"the file written again as it was", kFile, false, nullptr},
         {"another row changed",
          "Index;Name;Demand factor;Additional load\n1;Lighting;1500;0\n2;Sockets;50;0\n", true,
-         "Index 1, Lighting: Demand factor 1500 found, from 0 to 1000"},
+         "Lighting counts at 100 %: Demand factors.csv, line 2: Demand factor 1500 found, from 0 to 1000"},
         {"the row's value changed",
          "Index;Name;Demand factor;Additional load\n1;Lighting;2000;0\n2;Sockets;40;0\n", false,
-         "Index 1, Lighting: Demand factor 2000 found, from 0 to 1000"},
+         "Lighting counts at 100 %: Demand factors.csv, line 2: Demand factor 2000 found, from 0 to 1000"},
     };
     const auto write = [this](const std::string& text) { std::ofstream(FactorsFile()) << text; };
     for (const auto& c : cases) {
@@ -172,8 +201,9 @@ TEST_F(PanelLoads, ARowLeftOutIsToldOnceUntilTheFileChanges) {
         app.ClearAlerts();
         VWPanelObj(panel).CalculateLoads();
         ASSERT_EQ(app.Alerts().size(), 1u);
-        EXPECT_EQ(app.Alerts()[0].advice.GetStdString(),
-                  "Index 1, Lighting: Demand factor 1500 found, from 0 to 1000");
+        EXPECT_EQ(
+            app.Alerts()[0].advice.GetStdString(),
+            "Lighting counts at 100 %: Demand factors.csv, line 2: Demand factor 1500 found, from 0 to 1000");
 
         if (c.then)
             write(c.then + own);

@@ -3,6 +3,7 @@
 
 #include "RadiatorCatalogueFixture.h"
 #include "equipment/CMyDialog.h"
+#include "host/TXResStr.h"
 
 namespace {
 
@@ -284,6 +285,29 @@ TEST_F(RadiatorChooserTest, ACellWhosePowerLengthOrHeightIsNoUsableNumberCannotB
         user.ClickCell(kGrid, 0, 1);
         EXPECT_FALSE(OkEnabled(user));
     });
+}
+
+// The sub-model's file is read as the table files are: a power that is no number, a length beyond any
+// radiator, a short row and a line that is not UTF-8 are named with their lines in one alert, once while
+// the file stays as it is; those cells cannot be chosen.
+TEST_F(RadiatorChooserTest, TheFaultsOfASubModelFileAreToldOnceWithTheirLines) {
+    WriteProduct("Panel/B1/T22/Odd.csv", "100;300;500\n400;215;abc\n1e308;300;400\n500;300\n600;300;4\xFC\n");
+    app.ClearAlerts();
+    Run({}, [](DialogUser& user) {
+        ChooseProduct(user, "Panel-B1-T22-Odd");
+        user.ClickCell(kGrid, 1, 1);
+        EXPECT_FALSE(OkEnabled(user)) << "a length of 1e308";
+        EXPECT_TRUE(user.SetValue(kMargin, "15")); // the grid read again
+    });
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_EQ(app.Alerts()[0].text, FillResourceText(GlobalText("Alert_TableRowsNotRead"), "Odd.csv"));
+    EXPECT_THAT(app.Alerts()[0].advice.GetStdString(),
+                ::testing::StartsWith("Line 2: Power \"abc\" is not a number\n"
+                                      "Line 3: Length 1e308 found, above 0, at most 10000\n"
+                                      "Line 4: 2 cells, where the table takes 3\n"
+                                      "Line 5: the file is not UTF-8 text"));
+    Run({}, [](DialogUser& user) { ChooseProduct(user, "Panel-B1-T22-Odd"); });
+    EXPECT_EQ(app.Alerts().size(), 1u) << "told once while the file stays as it is";
 }
 
 TEST_F(RadiatorChooserTest, AMissingFileGivesAnEmptyGrid) {

@@ -1,6 +1,7 @@
 // Electrical table files of any bytes: a save of what was read succeeds (a file whose text cannot be read
-// whole is refused and left as it was; one of plain ASCII is never refused), and reading and saving that
-// again writes the same file, so the rows read come back unchanged and no line is lost or doubled.
+// whole is refused, naming why, and left as it was; one of plain ASCII is refused only when its first line
+// opens a quote it never closes), and reading and saving that again writes the same file, so the rows read
+// come back unchanged and no line is lost or doubled.
 
 #include "FuzzHost.h"
 #include "definitions/CircuitBreakerSize.h"
@@ -8,6 +9,7 @@
 #include "definitions/DistributionSystem.h"
 #include "definitions/LoadClassification.h"
 #include "definitions/VoltageDefinition.h"
+#include "host/TXResStr.h"
 
 #include <functional>
 
@@ -18,7 +20,7 @@ constexpr auto kContent = VazavaZerev::Filing::eFolderSpecifier_PluginContent;
 
 struct Table {
     const char* file;
-    std::function<bool()> saveWhatIsRead;
+    std::function<VWFC::Definitions::TableFile::Saved()> saveWhatIsRead;
 };
 
 const Table kTables[] = {
@@ -50,8 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         const std::filesystem::path path = std::filesystem::path("Zeruzid/Electrical") / table.file;
         const std::string_view bytes = Fuzz::Bytes(data, size);
         host.Put(kContent, path, bytes);
-        if (!table.saveWhatIsRead()) {
-            Fuzz::Check(!Fuzz::IsAscii(bytes), "what was read of plain text can be saved");
+        if (const VWFC::Definitions::TableFile::Saved first = table.saveWhatIsRead(); !first) {
+            Fuzz::Check(!first.reason.IsEmpty(), "a save refused names why");
+            Fuzz::Check(
+                !Fuzz::IsAscii(bytes) || first.reason == "Line 1: " + GlobalText("Table_HeaderQuoteOpen"),
+                "what was read of plain text can be saved, unless its header's quote is never closed");
             Fuzz::Check(host.Get(kContent, path) == bytes, "a file refused is left as it was");
             continue;
         }

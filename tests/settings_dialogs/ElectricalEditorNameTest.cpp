@@ -66,9 +66,9 @@ TEST_F(ElectricalEditorName, TheNameIsTakenMadeFitForTheTableFile) {
         const char* expected;
     } cases[] = {
         {"nothing typed", std::nullopt, "Stored"},
-        {"\";\" becomes \",\"", "Main; 400/230 V;", "Main, 400/230 V,"},
+        {"\";\" is kept, written in quotes", "Main; 400/230 V;", "Main; 400/230 V;"},
         {"each line end becomes one blank", "first\r\nsecond\rthird\nfourth", "first second third fourth"},
-        {"both in one name", "a;\r\nb", "a, b"},
+        {"both in one name", "a;\r\nb", "a; b"},
         {"a name of one blank", " ", " "},
     };
     for (const NamedElectricalEditor& editor : Editors()) {

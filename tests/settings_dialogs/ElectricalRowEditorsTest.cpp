@@ -103,18 +103,18 @@ TEST_F(ElectricalRowEditors, ANewRowTakesAnIndexAboveEveryRowAndAnEditedRowKeeps
     }
 }
 
-// The table files hold one row a line with ";" between the fields and no quoting: what would break a line or
-// a field is replaced, so that the table can still be written. Names need not be unique.
+// A name is one line: its line ends become blanks; a ";" stays, written in quotes as a spreadsheet writes it.
+// Names need not be unique.
 TEST_F(ElectricalRowEditors, OKMakesTheNameFitForTheTableFile) {
     const struct {
         const char* typed;
         const char* expected;
     } cases[] = {
         {"230 V", "230 V"},
-        {"230 V; single phase", "230 V, single phase"},
-        {";;", ",,"},
+        {"230 V; single phase", "230 V; single phase"},
+        {";;", ";;"},
         {"first\r\nsecond\rthird\nfourth", "first second third fourth"},
-        {"Sockets;\nkitchen", "Sockets, kitchen"},
+        {"Sockets;\nkitchen", "Sockets; kitchen"},
         {"Row", "Row"}, // the name of another row
         {"   ", "   "},
     };

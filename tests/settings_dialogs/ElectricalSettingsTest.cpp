@@ -264,6 +264,38 @@ TEST_F(ElectricalDialog, ATableWhoseReferencedTableIsEmptyAlertsAndShowsThatTabl
     }
 }
 
+// A table whose file was not read whole (saved as Latin-1, a header's quote left open) takes no row: the
+// button names the file and the reason before any editor opens, instead of the save failing at OK with a
+// word on the folder; the file stays as it is.
+TEST_F(ElectricalDialog, ATableWhoseFileWillNotBeWrittenTakesNoRow) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"Latin-1", "Index;Value\n1;6\n2;10 K\xFC" "che\n", "Line 3: the file is not UTF-8 text"},
+        {"a header's quote left open", "Index;\"Value\n1;6\n", "Line 1: the header opens a quote"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteTable("Circuit breakers.csv", c.bytes);
+        app.ClearAlerts();
+        RunSettings(MEP::kElectrical, [&](DialogUser& user) {
+            OpenLoadPage(user, Dialog::kCircuitBreakerSizesSubPage);
+            app.ClearAlerts();
+            EXPECT_TRUE(user.Press(Dialog::kAddRow));
+            EXPECT_THAT(Rows(user, Dialog::kCircuitBreakerSizeList), IsEmpty());
+            EXPECT_TRUE(user.OK());
+        });
+        ASSERT_THAT(app.Alerts(), SizeIs(1));
+        EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
+        EXPECT_EQ(app.Alerts()[0].text,
+                  FillResourceText(TXResStr("MEPSettings", "Alert_TableNotEditable"), "Circuit breakers.csv"));
+        EXPECT_THAT(app.Alerts()[0].advice.GetStdString(), ::testing::StartsWith(c.reason));
+        EXPECT_EQ(ReadTable("Circuit breakers.csv"), c.bytes);
+    }
+}
+
 // Shipped: demand factors 1 to 4 are used by classifications 1 to 4; every voltage definition by a system.
 TEST_F(ElectricalDialog, ADemandFactorOrVoltageInUseIsKeptAndAnyOtherRowRemoved) {
     WriteTable("Demand factors.csv", ReadTable("Demand factors.csv") + "7;Spare;80;0\n");

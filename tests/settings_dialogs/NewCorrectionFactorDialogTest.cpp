@@ -53,14 +53,14 @@ TEST_F(NewCorrectionFactorDialog, OKGivesTheFactorAsTypedWithItsIndexAndTextsFit
          std::nullopt,
          std::nullopt,
          {5, "Carpet", "Wool", 0.6}},
-        {"\";\" becomes \",\"", {}, "Tiles; glazed", "a;b;", "1", {-1, "Tiles, glazed", "a,b,", 1}},
+        {"\";\" is kept", {}, "Tiles; glazed", "a;b;", "1", {-1, "Tiles; glazed", "a;b;", 1}},
         {"each line end becomes one blank",
          {2, "Screed", "", 1},
          "Screed\nthin",
          "first\r\nsecond\rthird\nfourth",
          std::nullopt,
          {2, "Screed thin", "first second third fourth", 1}},
-        {"both in one text", {}, "Stone", "slate;\r\nmarble", "0.9", {-1, "Stone", "slate, marble", 0.9}},
+        {"both in one text", {}, "Stone", "slate;\r\nmarble", "0.9", {-1, "Stone", "slate; marble", 0.9}},
         {"a name of blanks", {}, "   ", std::nullopt, std::nullopt, {-1, "   ", "", 1}},
     };
     for (const auto& c : cases) {

@@ -204,17 +204,46 @@ TEST_F(NewDimensionDialog, AnOuterSizeLargerThanTheLargestRunIsRefused) {
     }
 }
 
+// A piece's maximum length lies within what a material file holds, 0 for none: typed below 1 mm, below 0 or
+// beyond a kilometre it is refused naming its range, and the editor stays open.
+TEST_F(NewDimensionDialog, AMaximumLengthOutsideItsRangeIsRefused) {
+    for (const char* typed : {"-1", "0.5", "1e308", "1000001"}) {
+        SCOPED_TRACE(typed);
+        app.ClearAlerts();
+        SizeEditor editor;
+        const int16_t result = Run(editor, NamedSize(60, 56, 2), [&](DialogUser& user) {
+            EXPECT_TRUE(user.SetValue(SizeEditor::kMaxLengthField, typed));
+            EXPECT_FALSE(user.OK());
+            EXPECT_TRUE(user.Cancel());
+        });
+        EXPECT_EQ(result, kDialogResult_Cancel);
+        EXPECT_THAT(RefusalsShown(app),
+                    ::testing::ElementsAre(::testing::EndsWith(": 0, or from 1 mm to 1000000 mm")));
+    }
+    for (const char* typed : {"0", "1", "6000", "1000000"}) {
+        SCOPED_TRACE(typed);
+        SizeEditor editor;
+        EXPECT_EQ(Run(editor, NamedSize(60, 56, 2),
+                      [&](DialogUser& user) {
+                          EXPECT_TRUE(user.SetValue(SizeEditor::kMaxLengthField, typed));
+                          EXPECT_TRUE(user.OK());
+                      }),
+                  kDialogResult_OK);
+    }
+}
+
 // A material lists each nominal size once: OK refuses one that another size of the material has, letter case
 // ignored and as the file would hold it, and stays open.
 TEST_F(NewDimensionDialog, ANominalSizeAnotherSizeOfTheMaterialHasIsRefused) {
     std::vector<sMEPSize> others(3);
     others[0].nominal = "DN40";
     others[1].nominal = "DN65";
-    others[2].nominal = "DN80,1";
+    others[2].nominal = "DN80;1";
     const struct {
         const char* typed;
         bool refused;
-    } cases[] = {{"DN65", true}, {"dn65", true}, {"DN80;1", true}, {"DN50", false}, {"DN6", false}};
+    } cases[] = {{"DN65", true}, {"dn65", true}, {"DN80;1", true}, {"DN80,1", false}, {"DN50", false},
+                 {"DN6", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         app.ClearAlerts();
@@ -237,7 +266,7 @@ TEST_F(NewDimensionDialog, ANominalSizeAnotherSizeOfTheMaterialHasIsRefused) {
     }
 }
 
-TEST_F(NewDimensionDialog, ArticleNominalAndMaximumLengthAreNotJudged) {
+TEST_F(NewDimensionDialog, AnEmptyArticleAndNoMaximumLengthAreTaken) {
     sMEPSize size = NamedSize(60, 56, 2);
     size.article = "";
     size.maxLength = 0;
@@ -246,12 +275,13 @@ TEST_F(NewDimensionDialog, ArticleNominalAndMaximumLengthAreNotJudged) {
     ExpectSameSize(editor.GetDimension(), size);
 }
 
-TEST_F(NewDimensionDialog, LineEndsAndSemicolonsOfTheTextsAreReplacedAtOK) {
+// A line end becomes a blank; a ";" stays, written in quotes in the material's file.
+TEST_F(NewDimensionDialog, LineEndsOfTheTextsAreReplacedAtOKAndSemicolonsKept) {
     const struct {
         const char* typed;
         const char* stored;
     } cases[] = {
-        {"DN;50", "DN,50"}, {"a\r\nb", "a b"}, {"a\nb\rc", "a b c"}, {";\n", ", "}, {"DN 50", "DN 50"}};
+        {"DN;50", "DN;50"}, {"a\r\nb", "a b"}, {"a\nb\rc", "a b c"}, {";\n", "; "}, {"DN 50", "DN 50"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         SizeEditor editor;
