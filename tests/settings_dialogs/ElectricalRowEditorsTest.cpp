@@ -103,8 +103,8 @@ TEST_F(ElectricalRowEditors, ANewRowTakesAnIndexAboveEveryRowAndAnEditedRowKeeps
     }
 }
 
-// The table files hold one row a line with ";" between the fields and no quoting: what would break a line or
-// a field is replaced, so that the table can still be written. Names need not be unique.
+// A name is kept to one line without ";", as every editor of a table row keeps its texts (the table files
+// would quote either): a line end becomes a blank and a ";" a ",". Names need not be unique.
 TEST_F(ElectricalRowEditors, OKMakesTheNameFitForTheTableFile) {
     const struct {
         const char* typed;
