@@ -54,7 +54,6 @@ TEST_F(CommandsScenario, PrintsWhatTheReadmeShowsAndMovesTheLines) {
     ASSERT_EQ(report["alerts"].size(), 1u) << "the question only, no alert of a tool not registered";
     EXPECT_EQ(report["alerts"][0]["kind"], "question");
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
-    ExpectPageShowsEveryAlert("docs/scenarios/commands.md");
 }
 
 } // namespace

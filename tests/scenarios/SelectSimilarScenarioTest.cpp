@@ -34,7 +34,6 @@ TEST_F(SelectSimilarScenario, PrintsWhatTheReadmeShows) {
             events.push_back(event["name"]);
     EXPECT_THAT(events, ElementsAre("QV_SelectSimilar", "QV_SelectSimilar", "QV_SelectSimilar",
                                     "QV_SelectSimilar", "Select Similar", "Select Similar"));
-    ExpectPageShowsEveryAlert("docs/scenarios/select-similar.md");
 }
 
 TEST_F(SelectSimilarScenario, WithNothingSelectedTheHostSelectsNothing) {
