@@ -1,5 +1,6 @@
 #include "annotation/CDocumentTagLabelFormat.h"
 
+#include "frame/RecordFieldLimits.h"
 #include "frame/UndoSupport.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
@@ -34,6 +35,23 @@ MCObjectHandle MakeFormat(const TXString& name) {
     return format.GetThisObject();
 }
 
+// The number of the field within its row of the limits (listed under the formats' common prefix): a number
+// outside it, written by a foreign drawing or a script, is written back as the nearest limit and reported,
+// inside the undo event open; a text that is no number reads as 0. A field the format lacks reads as 0.
+double WithinLimit(MCObjectHandle handle, const char* field) {
+    VWRecordFormatObj format(handle);
+    const VWFC::PluginSupport::ParameterLimit* limit =
+        VWFC::PluginSupport::RecordFieldLimit(CDocumentTagLabelFormat::kFormatNamePrefix, field);
+    double value = 0;
+    if (!limit || format.GetParamIndex(field) < 0 ||
+        !VWFC::PluginSupport::TakeFieldWithinLimit(format.GetFormatName(), field, *limit,
+                                                   format.GetParamString(field), value, 0))
+        return value;
+    CUndoSupport().AddBothSwapObject(format);
+    format.SetParamReal(field, value);
+    return value;
+}
+
 } // namespace
 
 CDocumentTagLabelFormat::CDocumentTagLabelFormat(const TXString& typeName)
@@ -48,8 +66,7 @@ void CDocumentTagLabelFormat::SetIsForUpdate(bool forUpdate) {
 }
 
 VWFC::Math::VWPoint2D CDocumentTagLabelFormat::GetShoulderOffset() const {
-    const VWRecordFormatObj format(fFormat);
-    return {format.GetParamReal("ShoulderOffX"), format.GetParamReal("ShoulderOffY")};
+    return {WithinLimit(fFormat, "ShoulderOffX"), WithinLimit(fFormat, "ShoulderOffY")};
 }
 
 void CDocumentTagLabelFormat::SetShoulderOffset(const VWFC::Math::VWPoint2D& offset) {

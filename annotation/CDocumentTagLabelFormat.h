@@ -21,6 +21,8 @@ public:
     MCObjectHandle GetFormat() const { return fFormat; }
 
     void SetIsForUpdate(bool forUpdate);
+    // The offset of a new tag's shoulder from the object, each coordinate read within the host's coordinates
+    // (an offset beyond them written back as the nearest limit and reported, RecordFieldLimits.h).
     VWFC::Math::VWPoint2D GetShoulderOffset() const;
     void SetShoulderOffset(const VWFC::Math::VWPoint2D& offset);
     TXString GetSymbolName() const;

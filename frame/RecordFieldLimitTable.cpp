@@ -128,6 +128,12 @@ constexpr ParameterLimit kElectricalFamilyType[] = {
     {"CircuitBreakerSpareFactor", 0, 10, ""},
 };
 
+// The defaults of new tag labels of a type: the offset of a new tag's shoulder from the object it tags, which
+// places the tag, lies within the host's coordinates. The format's other numbers are the defaults of the
+// host's tag label's own parameters, copied into a new tag as they are for the host to read.
+constexpr ParameterLimit kTagLabelDefaults[] = {CoordinateLimit("ShoulderOffX"),
+                                                CoordinateLimit("ShoulderOffY")};
+
 constexpr RecordLimits kRecords[] = {
     {"DuctSettings", kDuctSettings},
     {"PipingSettings", kPipingSettings},
@@ -146,6 +152,8 @@ constexpr RecordLimits kRecords[] = {
     {"VoidSettings", kVoidSettings},
     {"FTSettings_Piping", kPipingFamilyType},
     {"FTSettings_Electrical", kElectricalFamilyType},
+    // By the prefix of the formats' names, which the type's name follows.
+    {"__NNA_Document_TagLabel_Format", kTagLabelDefaults},
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The limits of the numbers the module keeps in records of its own rather than in objects' parameters: the
 // discipline settings, the definitions (linings, insulations, custom levels, insulation ranges, family types
-// and their settings), the void settings and the counters that number objects.
+// and their settings), the void settings, the counters that number objects and the tag labels' defaults.
 // Each record lists every number it holds in one table, and each is checked where the record is read: a
 // number outside its limits, written by a damaged or foreign drawing or by a script, is taken as the nearest
 // limit, written back and reported once, as an object's parameter is (ReadWithinLimit). The dialogs that

@@ -9,6 +9,7 @@
 #include "StepHelp.h"
 #include "StepTable.h"
 #include "Suggestions.h"
+#include "UnknownFields.h"
 #include "UserReport.h"
 #include "standin/drawing_files/JsonText.h"
 #include "standin/files/WholeFile.h"
@@ -103,6 +104,7 @@ int Run(const VzHost::Options& options) {
 
     fs::path drawing = options.drawing;
     try {
+        VzHost::RefuseUnknownScenarioFields(scenario);
         if (drawing.empty())
             drawing = VzHost::DrawingToOpen(scenario, options.scenario);
     } catch (const VzHost::ScenarioError& error) {

@@ -5,6 +5,7 @@
 
 #include "frame/RecordFieldLimits.h"
 #include "SettingsExpectations.h"
+#include "annotation/CDocumentTagLabelFormat.h"
 #include "definitions/CustomLevel.h"
 #include "definitions/FamilyTypeSettings.h"
 #include "definitions/FamilyTypes.h"
@@ -20,6 +21,7 @@
 #include "host/VWRecordFormatObj.h"
 #include "support/HostFixture.h"
 #include "support/LimitAlerts.h"
+#include "symbols/VWSymbolObjectObj.h"
 #include "voids/VoidSettings.h"
 
 #include <cctype>
@@ -36,6 +38,8 @@ using ::testing::ElementsAre;
 using VWFC::PluginSupport::ParameterLimit;
 using VWFC::PluginSupport::RecordFieldLimit;
 using VWFC::VWObjects::VWRecordFormatObj;
+using VWFC::VWObjects::VWSymbolObjectObj;
+using Zerazuzuro::Data::CDocumentTagLabelFormat;
 
 // A record format the module makes, and the name its rows are listed under: the format's own, the family
 // types' formats without the type's id.
@@ -133,6 +137,9 @@ TEST_F(RecordFieldLimits, EveryNumberOfEveryRecordTheModuleMakesHasARowAndEveryR
 std::string ListedAs(const std::string& format) {
     if (!VWFC::PluginSupport::LimitsOfRecord(format).empty())
         return format;
+    if (format.starts_with(CDocumentTagLabelFormat::kFormatNamePrefix))
+        return CDocumentTagLabelFormat::kFormatNamePrefix; // a tag label's defaults, by the type's name
+
     const size_t stem = format.find_last_not_of("0123456789");
     return stem != std::string::npos && stem + 1 < format.size() && format[stem] == '_'
                ? format.substr(0, stem)
@@ -159,6 +166,12 @@ TEST_F(RecordFieldLimits, EveryNumberOfEveryFormatTheDrawingHoldsHasARow) {
     RecordFormats::GetCreateRF_DuctGroupElements();
     CVoidSettings::Set(CVoidSettings::Get(nullptr), nullptr);
     InsulationRange::Save(MEP::kPiping, {{0, 20, 1}}, false);
+    const CDocumentTagLabelFormat tagDefaults("QV_DuctComponent");
+    ASSERT_NE(tagDefaults.GetFormat(), nullptr);
+    const MCObjectHandle symbolObject = app.ParametricTypes().Create(VWSymbolObjectObj::kUniversalName);
+    ASSERT_NE(symbolObject, nullptr);
+    gSDK->ResetObject(symbolObject);
+    ASSERT_NE(gSDK->GetNamedObject(VWSymbolObjectObj::kLayersRecord), nullptr);
     const std::set<std::string> numbersOfTheirOwn{
         // The fluids' rows: their temperatures, viscosities and densities are read within the fluid rows'
         // limits by the fluids' own reader, as the fluid table file's rows are.
@@ -174,7 +187,15 @@ TEST_F(RecordFieldLimits, EveryNumberOfEveryFormatTheDrawingHoldsHasARow) {
         // The symbol object's number as its label shows it, written at each regeneration from the object's
         // own, whose parameter has its row.
         "SymbolObject_Label",
+        // A symbol object's further layers by internal index, -1 ending the list: each is looked up among
+        // the drawing's layers, and an index no layer has is no layer.
+        VWSymbolObjectObj::kLayersRecord,
     };
+    // The numbers of a tag label's defaults that are the host's tag label's own parameters, copied into a
+    // new tag as they are, for the host to read.
+    const std::set<std::string> tagLabelParameters{"Leader Length",   "Leader Radius",    "AssociationOffX",
+                                                   "AssociationOffY", "BezierLenFactor1", "BezierLenFactor2",
+                                                   "BezierOffset1",   "BezierOffset2"};
     std::vector<std::string> withoutRow;
     for (HostObject* definition : Standin::Document::Members(app.Doc().Header())) {
         const std::string name = definition->name.GetStdString();
@@ -184,6 +205,9 @@ TEST_F(RecordFieldLimits, EveryNumberOfEveryFormatTheDrawingHoldsHasARow) {
         const VWRecordFormatObj format{definition};
         for (int16_t index = 0; index < format.GetParamCount(); ++index) {
             const std::string field = format.GetParamName(index).GetStdString();
+            if (ListedAs(name) == CDocumentTagLabelFormat::kFormatNamePrefix &&
+                tagLabelParameters.contains(field))
+                continue;
             if (FieldStyle::IsNumeric(format.GetParamStyle(index)) &&
                 RecordFieldLimit(ListedAs(name), RowName(field)) == nullptr)
                 withoutRow.push_back(name + ": " + field);
@@ -329,6 +353,23 @@ TEST_F(RecordFieldLimits, ALiningsRoughnessIsReadWithinItsRow) {
         Lining::GetLinings(MEP::kDucting);
         EXPECT_TRUE(ReadingsReported(app).empty());
     }
+}
+
+// A tag's shoulder offset of 1e308 placed a new tag beyond the host's coordinates.
+TEST_F(RecordFieldLimits, ATagLabelsShoulderOffsetIsReadWithinTheHostsCoordinates) {
+    CDocumentTagLabelFormat defaults("QV_DuctComponent");
+    VWRecordFormatObj format(defaults.GetFormat());
+    ASSERT_TRUE(format.SetParamString("ShoulderOffX", "1e308"));
+    ASSERT_TRUE(format.SetParamString("ShoulderOffY", "-250"));
+    app.ClearAlerts();
+    const VWFC::Math::VWPoint2D offset = defaults.GetShoulderOffset();
+    EXPECT_DOUBLE_EQ(offset.x, kMaxLegalWorldCoord);
+    EXPECT_DOUBLE_EQ(offset.y, -250);
+    EXPECT_DOUBLE_EQ(format.GetParamReal("ShoulderOffX"), kMaxLegalWorldCoord) << "written back";
+    EXPECT_EQ(ReadingsReported(app).size(), 1u);
+    app.ClearAlerts();
+    defaults.GetShoulderOffset();
+    EXPECT_TRUE(ReadingsReported(app).empty());
 }
 
 // A level at 1e308 mm is no level of a building.

@@ -1,9 +1,10 @@
-// A scenario of any bytes, played as vzhost plays it on a fresh host with the module registered: a scenario
-// the player cannot read or play stops with its own error naming the step or field; no other exception
-// leaves the player, and the module holds no reference after the host shuts down.
+// A scenario of any bytes, checked and played as vzhost plays it on a fresh host with the module registered:
+// a scenario the player cannot read or play stops with its own error naming the step or field; no other
+// exception leaves the player, and the module holds no reference after the host shuts down.
 
 #include "FuzzHost.h"
 #include "apps/vzhost/ScenarioPlayer.h"
+#include "apps/vzhost/UnknownFields.h"
 #include "standin/drawing_files/JsonText.h"
 
 #include <sstream>
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::ostringstream console;
     VzHost::ScenarioPlayer player(app, console);
     try {
+        VzHost::RefuseUnknownScenarioFields(scenario);
         VzHost::OpenDocument(app, scenario);
         player.Play(scenario);
     } catch (const VzHost::ScenarioError&) {

@@ -108,7 +108,6 @@ TEST_F(AnnotationScenario, PrintsWhatThePageShowsAndLabelsFollowTheirRuns) {
     EXPECT_EQ(values["CONTROLPOINT01Y"], "-300") << "the row height a script set moved both points down";
     EXPECT_EQ(values["CONTROLPOINT02Y"], "-300");
     EXPECT_EQ(values["RowHeight"], "300") << "and the regeneration kept it";
-    ExpectPageShowsEveryAlert("docs/scenarios/annotation.md");
 }
 
 namespace {

@@ -64,7 +64,6 @@ TEST_F(CommandsScenario, PrintsWhatTheReadmeShowsAndMovesTheLines) {
                 ::testing::HasSubstr("\"Standard_Zeruzid.vww\""));
     ExpectPageBlocks("docs/scenarios/commands.md", {"The host asks before it replaces a file."});
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
-    ExpectPageShowsEveryAlert("docs/scenarios/commands.md");
 }
 
 } // namespace

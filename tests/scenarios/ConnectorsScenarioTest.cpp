@@ -38,7 +38,6 @@ TEST_F(ConnectorsScenario, PrintsWhatTheReadmeShows) {
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
     EXPECT_THAT(report["missingStrings"], ::testing::IsEmpty());
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
-    ExpectPageShowsEveryAlert("docs/scenarios/connectors.md");
 }
 
 TEST_F(ConnectorsScenario, TheLinkedConnectorTakesTheRunsFlow) {

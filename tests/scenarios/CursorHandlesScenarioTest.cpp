@@ -31,7 +31,6 @@ TEST_F(CursorHandlesScenario, PrintsWhatTheReadmeShows) {
     EXPECT_THAT(nested, ElementsAre(json::array(), json{"Convert into junction"}, json{"Modify junction leg"},
                                     json{"Modify junction leg"}, json::array()));
     EXPECT_THAT(kinds, ElementsAre("Elbow", "Junction", "Junction", "Junction", "Transition"));
-    ExpectPageShowsEveryAlert("docs/scenarios/cursor-handles.md");
 }
 
 TEST_F(CursorHandlesScenario, AnObjectWithoutCursorHandlesIsRefused) {

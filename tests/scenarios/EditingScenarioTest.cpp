@@ -56,7 +56,6 @@ TEST_F(EditingScenario, PrintsWhatTheReadmeShows) {
                              step["labels"][0]["leader"].get<std::string>());
     EXPECT_THAT(places, ElementsAre("6900 mm, 1950 mm, 600 mm", "-1950 mm, 6900 mm, 600 mm",
                                     "1950 mm, 6900 mm, 600 mm", "2950 mm, 7400 mm, 600 mm"));
-    ExpectPageShowsEveryAlert("docs/scenarios/editing.md");
 }
 
 TEST_F(EditingScenario, ADragOfALineAMenuIdOfNoItemAndACancelledDragChangeNoRun) {

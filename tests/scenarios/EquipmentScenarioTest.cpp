@@ -43,7 +43,6 @@ TEST_F(EquipmentScenario, PrintsWhatTheReadmeShows) {
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
     EXPECT_TRUE(report["leaks"].empty());
-    ExpectPageShowsEveryAlert("docs/scenarios/equipment.md");
 }
 
 // The style made from the diffuser hears create then finalize-create and takes the equipment style map.

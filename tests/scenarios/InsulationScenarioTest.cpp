@@ -37,7 +37,6 @@ TEST_F(InsulationScenario, PrintsWhatTheReadmeShowsAndInsulatesTheSimilarDuctsOn
     for (const char* duct : {"Supply-1", "Supply-2", "Supply-3"})
         EXPECT_EQ(Insulation(drawing, duct), "1 40 TRUE") << duct;
     EXPECT_EQ(Insulation(drawing, "Main-1"), "-1 0 0");
-    ExpectPageShowsEveryAlert("docs/scenarios/insulation.md");
 }
 
 // The heating pipe's insulation is made in the chooser: the page's second block is printed in its order,

@@ -29,7 +29,6 @@ TEST_F(PlaceholderPaneScenario, PrintsWhatTheReadmeShows) {
                 sizes[row["placeholder"].get<std::string>()] = row["size"].get<std::string>();
     EXPECT_EQ(sizes, (std::map<std::string, std::string>{
                          {"Duct-1", "300x200"}, {"Duct-2", "300x200"}, {"Pipe-1", "Ø22"}}));
-    ExpectPageShowsEveryAlert("docs/scenarios/placeholder-pane.md");
 }
 
 } // namespace

@@ -56,7 +56,6 @@ TEST_F(PlaceholdersScenario, PrintsWhatTheReadmeShows) {
             spreads.push_back(recorded);
     }
     EXPECT_THAT(spreads, ElementsAre(std::set<std::string>{"Run-2", "Run-3", "Branch-1"}));
-    ExpectPageShowsEveryAlert("docs/scenarios/placeholders.md");
 }
 
 } // namespace

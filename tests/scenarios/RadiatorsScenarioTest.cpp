@@ -52,7 +52,6 @@ TEST_F(RadiatorsScenario, PrintsWhatTheReadmeShows) {
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
     EXPECT_THAT(report["missingStrings"], ::testing::IsEmpty());
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
-    ExpectPageShowsEveryAlert("docs/scenarios/radiators.md");
 }
 
 TEST_F(RadiatorsScenario, EachRadiatorIsNumberedInItsRoomWithItsBalance) {

@@ -54,7 +54,6 @@ TEST_F(RoutingScenario, PrintsWhatTheReadmeShows) {
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
     EXPECT_TRUE(report["leaks"].empty());
-    ExpectPageShowsEveryAlert("docs/scenarios/routing.md");
 }
 
 // The first leg of the second route cut Leg-1 at the crossing; every leg lies at the offset.

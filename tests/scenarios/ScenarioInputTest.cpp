@@ -307,6 +307,43 @@ TEST_F(ScenarioInput, EndsWithItsExitStatusAndAMessageAUserCanActOnAndChangesNoS
     }
 }
 
+// A misspelt field of the scenario or its document would be ignored, and the run go on in a new drawing in
+// inches or with no steps: each is refused before the host starts, named with the field meant, and the run
+// writes nothing.
+TEST_F(ScenarioInput, AMisspeltFieldOfTheScenarioOrItsDocumentStopsTheRunNamingTheFieldMeant) {
+    struct Case {
+        const char* scenario;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"descripton": "a run", "steps": []})",
+         R"(unknown field "descripton"; did you mean "description"?)"},
+        {R"({"documnet": {"file": "/projects/Office.vwx"}, "steps": []})",
+         R"(unknown field "documnet"; did you mean "document"?)"},
+        {R"({"stepz": [{"step": "list-registered"}]})", R"(unknown field "stepz"; did you mean "steps"?)"},
+        {R"({"document": {"answer": [0]}, "steps": []})",
+         R"(document: unknown field "answer"; did you mean "answers"?)"},
+        {R"({"document": {"drawingHeadr": false}, "steps": []})",
+         R"(document: unknown field "drawingHeadr"; did you mean "drawingHeader"?)"},
+        {R"({"document": {"fiel": "/projects/Office.vwx"}, "steps": []})",
+         R"(document: unknown field "fiel"; did you mean "file"?)"},
+        {R"({"document": {"lengthunit": "m"}, "steps": []})",
+         R"(document: unknown field "lengthunit"; did you mean "lengthUnit"?)"},
+        {R"({"document": {"opne": "drawing.json"}, "steps": []})",
+         R"(document: unknown field "opne"; did you mean "open"?)"},
+    };
+    const fs::path scenario = out / "misspelt.json";
+    const fs::path run = out / "run";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        WriteText(scenario, c.scenario);
+        EXPECT_EQ(Vzhost("run " + scenario.string() + " --out " + run.string()), 1) << console;
+        EXPECT_THAT(console, HasSubstr("vzhost: " + scenario.string() + ": " + c.message + "\n"));
+        EXPECT_THAT(console, Not(HasSubstr("vzhost: wrote")));
+        EXPECT_FALSE(fs::exists(run)) << "nothing written";
+    }
+}
+
 TEST_F(ScenarioInput, AFailingStepReportsTheStepsDoneItselfAndTheAlertsAndSavesNoDrawing) {
     const fs::path stored = out / "stored";
     const std::string drawing = R"({"a user's": "drawing"})";

@@ -42,7 +42,6 @@ TEST_F(SelectSimilarScenario, PrintsWhatTheReadmeShows) {
     EXPECT_THAT(events,
                 ElementsAre("QV_SelectSimilar", "QV_SelectSimilar", "QV_SelectSimilar", "QV_SelectSimilar",
                             "Select Similar", "Select Similar", "Select Similar"));
-    ExpectPageShowsEveryAlert("docs/scenarios/select-similar.md");
 }
 
 TEST_F(SelectSimilarScenario, WithNothingSelectedTheHostSelectsNothing) {

@@ -89,7 +89,6 @@ TEST_F(SettingsScenario, PrintsWhatThePageShowsAndKeepsOnlyWhatOKStored) {
                                        "Family Type OK", "Piping Settings Cancel", "Fluid OK", "Factor OK"));
     EXPECT_THAT(report["dialogs"]["rejectedActions"], ::testing::IsEmpty());
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
-    ExpectPageShowsEveryAlert("docs/scenarios/settings.md");
 }
 
 } // namespace

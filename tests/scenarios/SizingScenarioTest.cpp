@@ -39,7 +39,6 @@ TEST_F(SizingScenario, PrintsWhatTheReadmeShowsAndSizesTheSelectedRuns) {
         EXPECT_EQ(control.contains("rect"), control["id"] != 1 && control["id"] != 2) << control["id"];
     EXPECT_THAT(report["dialogs"]["rejectedActions"], ::testing::IsEmpty());
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
-    ExpectPageShowsEveryAlert("docs/scenarios/sizing.md");
 }
 
 } // namespace

@@ -24,7 +24,6 @@ TEST_F(SystemTestScenario, PrintsWhatTheReadmeShows) {
     EXPECT_EQ(tests[0]["tests"], json({"test http"}));
     EXPECT_EQ(tests[0]["runs"].back(), json({{"run", "test 1"}, {"result", 1}}));
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
-    ExpectPageShowsEveryAlert("docs/scenarios/system-test.md");
 }
 
 } // namespace

@@ -106,7 +106,6 @@ TEST_F(SystemsScenario, PrintsWhatTheReadmeShows) {
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
     EXPECT_THAT(report["missingStrings"], IsEmpty());
     EXPECT_THAT(report["leaks"], IsEmpty());
-    ExpectPageShowsEveryAlert("docs/scenarios/systems.md");
 }
 
 TEST_F(SystemsScenario, AfterTheConversionTheConnectorsAreMembersAgain) {

@@ -38,7 +38,6 @@ TEST_F(VoidObjectScenario, SizesCutsAndCommentsAVoidAsItsPageShows) {
         EXPECT_EQ(row["status"], expected[i].first) << "table " << i;
         EXPECT_EQ(row["clipper"], expected[i].second) << "table " << i;
     }
-    ExpectPageShowsEveryAlert("docs/scenarios/void-object.md");
 }
 
 } // namespace

@@ -78,8 +78,11 @@ protected:
     }
 
     // The lines of the page's first code block after the text that introduces it. A page that has lost
-    // the text fails the test, which would otherwise compare nothing.
-    static std::vector<std::string> DocBlock(const std::string& page, const std::string& introduction) {
+    // the text fails the test, which would otherwise compare nothing. A scenario's page (below
+    // docs/scenarios/) is read beside the run it shows, so it must show every alert that run showed too.
+    std::vector<std::string> DocBlock(const std::string& page, const std::string& introduction) const {
+        if (page.starts_with("docs/scenarios/"))
+            ExpectPageShowsEveryAlert(page);
         const std::string text = DocText(page);
         const size_t intro = text.find(introduction);
         if (intro == std::string::npos) {
@@ -97,7 +100,7 @@ protected:
     }
 
     // The console blocks of the page, each after its introduction, as the run printed them; and no alert the
-    // run showed that the page does not show.
+    // run showed that the page does not show (DocBlock).
     void ExpectPageBlocks(const std::string& page, std::initializer_list<const char*> introductions) {
         for (const char* introduction : introductions) {
             SCOPED_TRACE(introduction);
@@ -107,7 +110,6 @@ protected:
             ASSERT_FALSE(text.empty());
             EXPECT_THAT(console, ::testing::HasSubstr(text));
         }
-        ExpectPageShowsEveryAlert(page);
     }
 
     // Every alert the run showed is shown on its page, which a reader would otherwise meet unwarned (a

@@ -181,7 +181,8 @@ protected:
 
 // How each door is opened and read, its field's kind and range (in the unit the field shows), the shared
 // inputs it takes, a value well inside its range that it must take too (a door refusing every number would
-// pass the shared inputs alone), and the refusal of the others.
+// pass the shared inputs alone; the value its editor opens with is another, so that a door that ignores what
+// is typed fails), and the refusal of the others.
 struct Door {
     const char* name;
     const char* kind;
@@ -276,7 +277,7 @@ TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStores
          {"0"},
          "0.15",
          "Roughness: from 0 mm to 100 mm",
-         EditorField<CMEPSettingsDialog_NewMaterial>(sMEPMaterial{"Steel", 0.15, {}},
+         EditorField<CMEPSettingsDialog_NewMaterial>(sMEPMaterial{"Steel", 0.05, {}},
                                                      CMEPSettingsDialog_NewMaterial::kRoughnessField,
                                                      &sMEPMaterial::roughness)},
         {"lining editor: roughness",
@@ -286,7 +287,7 @@ TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStores
          {"0"},
          "0.15",
          "Roughness: from 0 mm to 100 mm",
-         EditorField<CMEPSettingsDialog_NewInsulation>(sLining{7, "Felt", -1, 0.15},
+         EditorField<CMEPSettingsDialog_NewInsulation>(sLining{7, "Felt", -1, 0.05},
                                                        CMEPSettingsDialog_NewInsulation::kRoughnessField,
                                                        &sLining::roughness)},
         {"voltage definition: value",
@@ -307,7 +308,7 @@ TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStores
          "16",
          "Value (A): above 0, at most 100000",
          EditorField<CMEPSettingsDialog_NewCircuitBreakerSize>(
-             sCircuitBreakerSize{1, 16}, CMEPSettingsDialog_NewCircuitBreakerSize::kValueField,
+             sCircuitBreakerSize{1, 25}, CMEPSettingsDialog_NewCircuitBreakerSize::kValueField,
              &sCircuitBreakerSize::value)},
         {"demand factor: additional load",
          "power",
@@ -317,7 +318,7 @@ TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStores
          "250",
          "Additional load (VA): from 0 to 1000000000",
          EditorField<CMEPSettingsDialog_NewDemandFactor>(
-             sDemandFactor{5, "Lighting", 100, 250}, CMEPSettingsDialog_NewDemandFactor::kAdditionalLoadField,
+             sDemandFactor{5, "Lighting", 100, 500}, CMEPSettingsDialog_NewDemandFactor::kAdditionalLoadField,
              &sDemandFactor::additionalLoad)},
     };
     for (const Door& door : doors) {
