@@ -7,8 +7,8 @@
 // outside the range its subclass gives it, with the alert of every dialog's number field naming the field
 // and the range, and values that the subclass refuses together, with its own alert. The table files hold
 // one row a line with ";" between the fields, and quote a cell that holds ";" or a line end; a name is kept
-// to one line without ";" all the same, as every editor of a table row keeps its texts
-// (TableText::FittedField), so OK makes each line end of the name one blank and each ";" a ",". A new row
+// to one line, as every editor of a table row keeps its texts (TableText::FittedField), so OK makes each
+// line end of the name one blank, and a ";" stays, written in quotes. A new row
 // (index -1) then takes the smallest positive index that no row of its table holds, so that rows of other
 // tables can refer to it before the table is written; an edited row keeps its own. The editor writes
 // nothing: its opener keeps the row it answers.
