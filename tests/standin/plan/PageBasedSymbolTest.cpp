@@ -84,6 +84,7 @@ TEST_F(PageBasedSymbolTest, TheHitTestFindsTheFrameWhereThePlanDrawsIt) {
     doc.ActiveLayer()->layer.scale = 100;
     EXPECT_EQ(Standin::TopmostObjectAt(doc, {7000, 3000, 0}, {}), instance) << "on the frame's lower side";
     definition->pageBased = false;
+    doc.Changed(definition); // as the host marks a definition it changes, which its instances' picks follow
     EXPECT_EQ(Standin::TopmostObjectAt(doc, {7000, 3000, 0}, {}), nullptr) << "20 wide, world-based";
 }
 
