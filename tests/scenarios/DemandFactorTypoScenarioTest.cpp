@@ -20,8 +20,8 @@ protected:
 
 TEST_F(DemandFactorTypoScenario, PrintsWhatItsPageShows) {
     ExpectPageBlocks("docs/scenarios/demand-factor-typo.md",
-                     {"3 × 200 VA × 40 % = 240 VA on phase 2.", "the file, the line and the reason:",
-                      "sums 240 VA again, without an alert:"});
+                     {"3 × 200 VA × 40 % = 240 VA on phase 2.",
+                      "the file, the line and the reason:", "sums 240 VA again, without an alert:"});
 }
 
 TEST_F(DemandFactorTypoScenario, TheTypoIsToldOnceWhereThePanelsAreSummed) {

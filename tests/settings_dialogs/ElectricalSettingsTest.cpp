@@ -273,7 +273,10 @@ TEST_F(ElectricalDialog, ATableWhoseFileWillNotBeWrittenTakesNoRow) {
         std::string bytes;
         const char* reason;
     } cases[] = {
-        {"Latin-1", "Index;Value\n1;6\n2;10 K\xFC" "che\n", "Line 3: the file is not UTF-8 text"},
+        {"Latin-1",
+         "Index;Value\n1;6\n2;10 K\xFC"
+         "che\n",
+         "Line 3: the file is not UTF-8 text"},
         {"a header's quote left open", "Index;\"Value\n1;6\n", "Line 1: the header opens a quote"},
     };
     for (const auto& c : cases) {
@@ -289,8 +292,8 @@ TEST_F(ElectricalDialog, ATableWhoseFileWillNotBeWrittenTakesNoRow) {
         });
         ASSERT_THAT(app.Alerts(), SizeIs(1));
         EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
-        EXPECT_EQ(app.Alerts()[0].text,
-                  FillResourceText(TXResStr("MEPSettings", "Alert_TableNotEditable"), "Circuit breakers.csv"));
+        EXPECT_EQ(app.Alerts()[0].text, FillResourceText(TXResStr("MEPSettings", "Alert_TableNotEditable"),
+                                                         "Circuit breakers.csv"));
         EXPECT_THAT(app.Alerts()[0].advice.GetStdString(), ::testing::StartsWith(c.reason));
         EXPECT_EQ(ReadTable("Circuit breakers.csv"), c.bytes);
     }

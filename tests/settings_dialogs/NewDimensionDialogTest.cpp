@@ -242,8 +242,8 @@ TEST_F(NewDimensionDialog, ANominalSizeAnotherSizeOfTheMaterialHasIsRefused) {
     const struct {
         const char* typed;
         bool refused;
-    } cases[] = {{"DN65", true}, {"dn65", true}, {"DN80;1", true}, {"DN80,1", false}, {"DN50", false},
-                 {"DN6", false}};
+    } cases[] = {{"DN65", true},    {"dn65", true},  {"DN80;1", true},
+                 {"DN80,1", false}, {"DN50", false}, {"DN6", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         app.ClearAlerts();
