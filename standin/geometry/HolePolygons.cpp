@@ -33,18 +33,10 @@ bool LeftOf(const WorldPt& a, const WorldPt& b, const WorldPt& point, double tol
     return Turn(a, b, point) > tolerance * Length(a, b);
 }
 
-double DistanceToSegment(const WorldPt& point, const WorldPt& a, const WorldPt& b) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double squared = dx * dx + dy * dy;
-    const double t =
-        squared > 0 ? std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / squared, 0.0, 1.0) : 0;
-    return Length(point, {a.x + t * dx, a.y + t * dy});
-}
-
 // Whether the segments cross or come within the tolerance of each other.
 bool SegmentsMeet(const WorldPt& a, const WorldPt& b, const WorldPt& c, const WorldPt& d, double tolerance) {
-    if (DistanceToSegment(a, c, d) <= tolerance || DistanceToSegment(b, c, d) <= tolerance ||
-        DistanceToSegment(c, a, b) <= tolerance || DistanceToSegment(d, a, b) <= tolerance)
+    if (PlanDistanceToSegment(a, c, d) <= tolerance || PlanDistanceToSegment(b, c, d) <= tolerance ||
+        PlanDistanceToSegment(c, a, b) <= tolerance || PlanDistanceToSegment(d, a, b) <= tolerance)
         return true;
     return (Turn(a, b, c) > 0) != (Turn(a, b, d) > 0) && (Turn(c, d, a) > 0) != (Turn(c, d, b) > 0);
 }
@@ -150,8 +142,8 @@ bool EdgesApart(const std::vector<WorldPt>& points, const std::vector<Loop>& loo
             if (a.to == b.from || a.from == b.to) { // one corner between them
                 const WorldPt& far = a.to == b.from ? b1 : b0;
                 const WorldPt& other = a.to == b.from ? a0 : a1;
-                if ((!WellOutside(far, a, tolerance) && DistanceToSegment(far, a0, a1) <= tolerance) ||
-                    (!WellOutside(other, b, tolerance) && DistanceToSegment(other, b0, b1) <= tolerance))
+                if ((!WellOutside(far, a, tolerance) && PlanDistanceToSegment(far, a0, a1) <= tolerance) ||
+                    (!WellOutside(other, b, tolerance) && PlanDistanceToSegment(other, b0, b1) <= tolerance))
                     return false;
                 continue;
             }

@@ -13,6 +13,15 @@ double Distance(const WorldPt3& a, const WorldPt3& b) {
     return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
 }
 
+double PlanDistanceToSegment(const WorldPt& point, const WorldPt& a, const WorldPt& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double squared = dx * dx + dy * dy;
+    const double t =
+        squared > 0 ? std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / squared, 0.0, 1.0) : 0;
+    const double x = point.x - (a.x + t * dx), y = point.y - (a.y + t * dy);
+    return std::sqrt(x * x + y * y);
+}
+
 Points WithoutRepeats(const Points& points, bool closed) {
     Points kept;
     for (const WorldPt3& point : points)

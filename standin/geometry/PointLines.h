@@ -21,6 +21,8 @@ constexpr double Dot(const WorldPt3& a, const WorldPt3& b) {
 }
 
 double Distance(const WorldPt3& a, const WorldPt3& b);
+// The distance in plan from the point to the segment a-b (to a when the two ends meet).
+double PlanDistanceToSegment(const WorldPt& point, const WorldPt& a, const WorldPt& b);
 // The points without repeats of the one before, and a closed outline without the repeat of its start.
 std::vector<WorldPt3> WithoutRepeats(const std::vector<WorldPt3>& points, bool closed);
 std::vector<WorldPt3> Placed(const TransformMatrix& matrix, const std::vector<WorldPt3>& points);

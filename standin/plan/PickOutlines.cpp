@@ -12,20 +12,16 @@ namespace Standin {
 
 namespace {
 
-// The distance in plan from the point to the segment a-b.
-double PlanDistanceToPickSegment(const WorldPt3& point, const WorldPt3& a, const WorldPt3& b) {
-    const WorldPt3 p{point.x, point.y, 0}, start{a.x, a.y, 0}, end{b.x, b.y, 0};
-    const WorldPt3 along = Minus(end, start);
-    const double length2 = Dot(along, along);
-    const double t = length2 > 0 ? std::clamp(Dot(Minus(p, start), along) / length2, 0.0, 1.0) : 0.0;
-    return Distance(p, {start.x + along.x * t, start.y + along.y * t, 0});
+WorldPt PickPlan(const WorldPt3& point) {
+    return {point.x, point.y};
 }
 
 bool NearOutline(const PlanOutline& outline, const WorldPt3& point, double distance) {
     const std::vector<WorldPt3>& points = outline.points;
     const size_t segments = points.size() < 2 ? points.size() : points.size() - (outline.closed ? 0 : 1);
     for (size_t i = 0; i < segments; ++i)
-        if (PlanDistanceToPickSegment(point, points[i], points[(i + 1) % points.size()]) <= distance)
+        if (PlanDistanceToSegment(PickPlan(point), PickPlan(points[i]),
+                                  PickPlan(points[(i + 1) % points.size()])) <= distance)
             return true;
     return false;
 }
