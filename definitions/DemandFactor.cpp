@@ -1,6 +1,7 @@
 #include "definitions/DemandFactor.h"
 
 #include "definitions/ContentFolder.h"
+#include "definitions/LoadClassification.h"
 #include "definitions/TableFile.h"
 #include "definitions/TableIndexes.h"
 #include "frame/ParameterLimits.h"
@@ -63,24 +64,13 @@ sDemandFactor::sTable sDemandFactor::GetTable() {
 }
 
 TXString sDemandFactor::sTable::Missing(int32_t index) const {
-    const auto fault = std::ranges::find_if(
-        faults, [index](const TableFile::Fault& each) { return each.whole || each.index == index; });
-    if (fault == faults.end())
-        return TXString(kFileName) + ": " +
-               FillResourceText(TXResStr("MEPSettings", "FactorNotHeld"), TXString::ToStringInt(index));
-    if (fault->line == 0)
-        return TXString(kFileName) + ": " + fault->reason;
-    TXString text = TXResStr("MEPSettings", "FactorLine");
-    text.Replace("^0", kFileName);
-    text.Replace("^1", TXString::ToStringInt(int64_t(fault->line)));
-    text.Replace("^2", fault->reason);
-    return text;
+    return TableFile::WhyNoRow(kFileName, faults, index);
 }
 
 void sDemandFactor::TellCountedInFullOnce(const std::vector<TXString>& classes) {
     if (classes.empty())
         return;
-    // The file, by its folder and lines, when classes were last told, and the lines told since.
+    // The files, by their folder and lines, when classes were last told, and the lines told since.
     static struct {
         TXString folder;
         TXStringArray lines;
@@ -89,7 +79,10 @@ void sDemandFactor::TellCountedInFullOnce(const std::vector<TXString>& classes) 
     TXString folder;
     Explorer::GetFolderPath(VWFC::Definitions::ContentFolder::kSpecifier,
                             VWFC::Definitions::ContentFolder::kUserFolder, kElectricalTables, folder);
+    // A classification counted in full for its own row is told anew when that file changes.
     TXStringArray lines = TableFile::Load(kDemandFactorTable.layout).lines;
+    for (const TXString& line : sLoadClassification::FileLines())
+        lines.Append(line);
     if (folder != file.folder || lines != file.lines)
         file = {folder, std::move(lines), {}};
     TXString untold;

@@ -53,8 +53,9 @@ struct sDemandFactor {
     };
     static sTable GetTable();
     // One alert naming each load classification counted at 100 % and why, a line each ("Socket outlets
-    // counts at 100 %: " and sTable::Missing); each line once while the file holds the lines it held when
-    // the line was told, a changed file anew. Remembered while the module is loaded; nothing for none.
+    // counts at 100 %: " and sTable::Missing); each line once while this file and that of the load
+    // classifications hold the lines they held when the line was told, a changed file anew. Remembered while
+    // the module is loaded; nothing for none.
     static void TellCountedInFullOnce(const std::vector<TXString>& classes);
     // Replaces the file; every factor keeps the index it carries, so callers number new rows themselves.
     // Not written, the file unchanged, when a factor cannot be written (see TableFile::Write).

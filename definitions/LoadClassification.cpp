@@ -40,6 +40,24 @@ std::vector<sLoadClassification> sLoadClassification::GetLoadClassifications() {
     return TableFile::Read(kLoadClassificationTable);
 }
 
+sLoadClassification::sTable sLoadClassification::GetTable() {
+    sTable table;
+    table.classifications = TableFile::Read(kLoadClassificationTable, &table.faults, false);
+    return table;
+}
+
+bool sLoadClassification::sTable::Unread(int32_t index) const {
+    return TableFile::FaultOfIndex(faults, index) != nullptr;
+}
+
+TXString sLoadClassification::sTable::Missing(int32_t index) const {
+    return TableFile::WhyNoRow(kFileName, faults, index);
+}
+
+TXStringArray sLoadClassification::FileLines() {
+    return TableFile::Load(kLoadClassificationTable.layout).lines;
+}
+
 VWFC::Definitions::TableFile::Saved
 sLoadClassification::SetLoadClassifications(std::vector<sLoadClassification>& classifications) {
     VWFC::Definitions::NumberNewIndexes(classifications, HighestIndexInFile());

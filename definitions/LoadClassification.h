@@ -24,6 +24,21 @@ struct sLoadClassification {
 
     // The lines with an index other than -1 and a name, in file order.
     static std::vector<sLoadClassification> GetLoadClassifications();
+    // The classifications of the file with the reader's report on the lines it did not take, for a user
+    // that tells where it counts a load in full instead. Nothing is told here.
+    struct sTable {
+        std::vector<sLoadClassification> classifications;
+        std::vector<VWFC::Definitions::TableFile::Fault> faults;
+
+        // Whether no classification of the index was read because its line, or the file, could not be.
+        bool Unread(int32_t index) const;
+        // Why: "Load classifications.csv, line 3: Demand factor "x" is not a whole number"
+        // (TableFile::WhyNoRow).
+        TXString Missing(int32_t index) const;
+    };
+    static sTable GetTable();
+    // The file's lines as they stand; none without the file.
+    static TXStringArray FileLines();
     // Numbers the classifications with index -1 (in the caller's list too) and replaces the file; false,
     // the file unchanged, when a classification cannot be written (see TableFile::Write).
     static VWFC::Definitions::TableFile::Saved

@@ -323,25 +323,48 @@ TXString LineText(const Fault& fault) {
            fault.reason;
 }
 
-void Tell(const TXString& fileName, const std::vector<Fault>& faults) {
+const Fault* FaultOfIndex(const std::vector<Fault>& faults, int32_t index) {
+    const auto fault = std::ranges::find_if(
+        faults, [index](const Fault& each) { return each.whole || each.index == index; });
+    return fault == faults.end() ? nullptr : &*fault;
+}
+
+TXString WhyNoRow(const TXString& fileName, const std::vector<Fault>& faults, int32_t index) {
+    const Fault* fault = FaultOfIndex(faults, index);
+    if (!fault)
+        return fileName + ": " +
+               FillResourceText(GlobalText("Table_IndexNotHeld"), TXString::ToStringInt(index));
+    if (fault->line == 0)
+        return fileName + ": " + fault->reason;
+    TXString text = GlobalText("Table_FileLine");
+    text.Replace("^0", fileName);
+    text.Replace("^1", TXString::ToStringInt(int64_t(fault->line)));
+    text.Replace("^2", fault->reason);
+    return text;
+}
+
+void Tell(const TXString& fileName, const std::vector<Fault>& faults, const TXString& message) {
     TXString told;
     for (const Fault& fault : faults)
         told += (told.IsEmpty() ? TXString() : TXString("\n")) + LineText(fault);
     if (!told.IsEmpty())
-        gSDK->AlertInform(FillResourceText(GlobalText("Alert_TableRowsNotRead"), fileName), told, false);
+        gSDK->AlertInform(
+            FillResourceText(message.IsEmpty() ? GlobalText("Alert_TableRowsNotRead") : message, fileName),
+            told, false);
 }
 
 void TellOnce(const TXString& path, const TXString& fileName, const TXStringArray& lines,
-              const std::vector<Fault>& faults) {
+              const std::vector<Fault>& faults, const TXString& message) {
     if (faults.empty())
         return;
     // The lines of each file, by its path, when its faults were last told.
     static std::map<std::string, TXStringArray> told;
-    TXStringArray& toldLines = told[path.GetStdString()];
-    if (toldLines == lines && !toldLines.IsEmpty())
+    // An empty file is told once too.
+    const auto [toldLines, first] = told.try_emplace(path.GetStdString(), lines);
+    if (!first && toldLines->second == lines)
         return;
-    toldLines = lines;
-    Tell(fileName, faults);
+    toldLines->second = lines;
+    Tell(fileName, faults, message);
 }
 
 void TellOnce(const Layout& layout, const Contents& contents, const std::vector<Fault>& faults) {

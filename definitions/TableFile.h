@@ -164,14 +164,22 @@ int32_t HighestIndex(const Layout& layout);
 
 // "Line 3: " and the reason; the reason alone for the file as a whole.
 TXString LineText(const Fault& fault);
-// One alert naming the file and each fault (line and reason); nothing for none.
-void Tell(const TXString& fileName, const std::vector<Fault>& faults);
+// The fault that keeps the row of the index out of a table read: the file refused whole, or the line that
+// holds the index and was not read; none when no fault names it.
+const Fault* FaultOfIndex(const std::vector<Fault>& faults, int32_t index);
+// Why a table read holds no row of the index, for a user of the table that goes on without it: the file
+// and the line that holds it with why it was not read, the file refused whole and why, or that no line
+// holds it: "Demand factors.csv, line 3: Demand factor "4O" is not a number".
+TXString WhyNoRow(const TXString& fileName, const std::vector<Fault>& faults, int32_t index);
+// One alert naming the file and each fault (line and reason); nothing for none. `message` (its "^0" the file
+// name) says what follows from the faults; by default that the lines stay in the file as they are.
+void Tell(const TXString& fileName, const std::vector<Fault>& faults, const TXString& message = TXString());
 // As Tell, once while the file holds the lines it held when told: a file read again as it was is told
 // once, a changed one anew. Remembered while the module is loaded.
 void TellOnce(const Layout& layout, const Contents& contents, const std::vector<Fault>& faults);
 // As TellOnce, for the file of that path (which tells files apart) and name, as read into the lines.
 void TellOnce(const TXString& path, const TXString& fileName, const TXStringArray& lines,
-              const std::vector<Fault>& faults);
+              const std::vector<Fault>& faults, const TXString& message = TXString());
 
 // What a save did: written, or not with the reason when one is known (the file refused whole, a record
 // that does not fit); a save that the host failed has none.

@@ -94,17 +94,26 @@ void WriteLoads(const sConnectorData& primary, std::span<const double, 3> loads)
 // The electrical tables the panels weigh their loads with, read once for a calculation, with the reader's
 // report on the demand factors it could not read.
 struct VWPanelObj::LoadTables {
-    std::vector<sLoadClassification> classifications = sLoadClassification::GetLoadClassifications();
+    sLoadClassification::sTable classes = sLoadClassification::GetTable();
     sDemandFactor::sTable factors = sDemandFactor::GetTable();
-    // The classifications whose factor could not be read or is missing, by index, each with the line that
-    // tells it: their loads count at 100 %.
+    // The classifications whose own row or factor could not be read or is missing, by index, each with
+    // the line that tells it: their loads count at 100 %.
     mutable std::map<int32_t, TXString> countedInFull;
 
     // The demand factor of the connector's load classification, in percent; 100 when the classification
-    // names none, or names one that could not be read or is missing, which is noted.
+    // names none, or when its own row or the factor it names could not be read or is missing, which is
+    // noted.
     double DemandFactor(const sConnectorData& connector) const {
         const sLoadClassification classification = VWFC::Definitions::FindByIndex(
-            static_cast<unsigned long>(connector.loadCategory), classifications);
+            static_cast<unsigned long>(connector.loadCategory), classes.classifications);
+        if (classification.index == -1 && connector.loadCategory != -1 &&
+            classes.Unread(connector.loadCategory) && !countedInFull.contains(connector.loadCategory))
+            countedInFull.emplace(
+                connector.loadCategory,
+                FillResourceText(TXResStr("MEPSettings", "FactorCountsInFull"),
+                                 FillResourceText(TXResStr("MEPSettings", "ClassNumbered"),
+                                                  TXString::ToStringInt(connector.loadCategory))) +
+                    ": " + classes.Missing(connector.loadCategory));
         const sDemandFactor factor = classification.GetFactor(factors.factors);
         if (factor.index == -1 && classification.demandFactor != -1 &&
             !countedInFull.contains(classification.index))
@@ -115,7 +124,7 @@ struct VWPanelObj::LoadTables {
         return factor.factor;
     }
 
-    // The classifications counted at 100 %, told once while the file stays as it is.
+    // The classifications counted at 100 %, told once while the files stay as they are.
     void Tell() const {
         std::vector<TXString> lines;
         for (const auto& [index, line] : countedInFull)
