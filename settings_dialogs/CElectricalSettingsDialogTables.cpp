@@ -5,13 +5,13 @@
 
 #include "definitions/ContentFolder.h"
 #include "definitions/ElectricalNames.h"
-#include "definitions/TableFile.h"
 #include "definitions/Units.h"
 #include "host/ISDK.h"
 #include "host/SDKListBrowser.h"
 #include "host/TXResStr.h"
 #include "services/Alerts.h"
 #include "settings_dialogs/CElectricalSettingsDialog.h"
+#include "settings_dialogs/FileNotWrittenAlert.h"
 #include "settings_dialogs/SettingsPageSteps.h"
 
 #include <algorithm>
@@ -206,14 +206,9 @@ bool CElectricalSettingsDialog::TableUsable(int32_t loadPage) {
     const char* const files[] = {sLoadClassification::kFileName, sDemandFactor::kFileName,
                                  sDistributionSystem::kFileName, sVoltageDefinition::kFileName,
                                  sCircuitBreakerSize::kFileName};
-    const char* const file = files[loadPage - kLoadClassificationsSubPage];
-    if (const std::optional<VWFC::Definitions::TableFile::Fault> refusal =
-            VWFC::Definitions::TableFile::WriteRefusal(VWFC::Definitions::ContentFolder::kElectricalTables,
-                                                       file)) {
-        gSDK->AlertCritical(FillResourceText(TXResStr("MEPSettings", "Alert_TableNotEditable"), file),
-                            VWFC::Definitions::TableFile::LineText(*refusal));
+    if (RefuseTableChange(VWFC::Definitions::ContentFolder::kElectricalTables,
+                          files[loadPage - kLoadClassificationsSubPage]))
         return false;
-    }
     if (loadPage == kLoadClassificationsSubPage && fDemandFactors.empty()) {
         Alerts::NoDemandFactorsFound();
         fLoadTabs.SelectPane(kDemandFactorsPage);

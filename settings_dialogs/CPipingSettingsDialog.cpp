@@ -180,14 +180,16 @@ void CPipingSettingsDialog::PB_Events(TControlID controlId, VWDialogEventArgs& e
         RemoveTemperature();
         break;
     case kAddCorrectionFactor:
-        EditCorrectionFactor(-1);
+        if (CorrectionFactorsUsable())
+            EditCorrectionFactor(-1);
         break;
     case kEditCorrectionFactor:
-        if (const int32_t selected = SelectedCorrectionFactor(); selected != -1)
+        if (const int32_t selected = SelectedCorrectionFactor(); CorrectionFactorsUsable() && selected != -1)
             EditCorrectionFactor(selected);
         break;
     case kRemoveCorrectionFactor:
-        RemoveCorrectionFactor();
+        if (CorrectionFactorsUsable())
+            RemoveCorrectionFactor();
         break;
     default:
         break;

@@ -7,8 +7,10 @@
 //
 // Fluids and their rows are stored at once, inside the dialog's undo event, so Cancel takes them back; the
 // correction factors are kept in memory and written to their file at OK, with the units, precisions and
-// unit marks copied into the piping settings. Set-up marks the units as changed (it shows the samples
-// through the same reaction as a changed unit), so every OK regenerates the segment labels.
+// unit marks copied into the piping settings; a file that would not be written back takes no change of its
+// rows, refused with its line and reason when the user adds, edits or removes one. Set-up marks the units as
+// changed (it shows the samples through the same reaction as a changed unit), so every OK regenerates the
+// segment labels.
 
 #include "definitions/FHCorrectionFactor.h"
 #include "definitions/Fluids.h"
@@ -122,6 +124,9 @@ private:
     // -1; what it confirms replaces the factor or is appended.
     void EditCorrectionFactor(int32_t position);
     void RemoveCorrectionFactor();
+    // Whether the correction factors' file will be written at OK; when not, the user learns why before a
+    // row is added, edited or removed, and the list stays as it is.
+    bool CorrectionFactorsUsable() const;
     // The unit sample of the pull-down, and what follows from a unit changed; false for other controls.
     bool ReactToUnit(TControlID controlId);
 

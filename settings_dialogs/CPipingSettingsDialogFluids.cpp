@@ -3,6 +3,7 @@
 // pull-down is refilled with the same fluid chosen again; correction factors change only in the dialog's
 // list until OK.
 
+#include "definitions/ContentFolder.h"
 #include "host/ISDK.h"
 #include "host/SDKDialogs.h"
 #include "host/SDKListBrowser.h"
@@ -11,6 +12,7 @@
 #include "settings_dialogs/CMEPSettingsDialog_NewFluid.h"
 #include "settings_dialogs/CMEPSettingsDialog_NewFluidData.h"
 #include "settings_dialogs/CPipingSettingsDialog.h"
+#include "settings_dialogs/FileNotWrittenAlert.h"
 #include "settings_dialogs/SettingsPageSteps.h"
 
 #include <algorithm>
@@ -161,6 +163,10 @@ void CPipingSettingsDialog::EditCorrectionFactor(int32_t position) {
     else
         fCorrectionFactors[size_t(position)] = editor.Get();
     ReloadCorrectionFactors();
+}
+
+bool CPipingSettingsDialog::CorrectionFactorsUsable() const {
+    return !RefuseTableChange(ContentFolder::kFloorHeating, sFHCorrectionFactor::kFileName);
 }
 
 void CPipingSettingsDialog::RemoveCorrectionFactor() {

@@ -1,9 +1,12 @@
 #include "settings_dialogs/FileNotWrittenAlert.h"
 
 #include "definitions/ContentFolder.h"
+#include "definitions/TableFile.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "services/Explorer.h"
+
+#include <optional>
 
 namespace VWFC::VWUI {
 
@@ -22,6 +25,16 @@ void AlertNotWritten(const char* key, const TXString& folder, const TXString& fi
 void AlertFileNotWritten(const TXString& folder, const TXString& fileName, const TXString& reason) {
     AlertNotWritten(reason.IsEmpty() ? "Alert_FileNotWritten" : "Alert_FileRefused", folder, fileName,
                     reason);
+}
+
+bool RefuseTableChange(const char* folder, const char* fileName) {
+    const std::optional<VWFC::Definitions::TableFile::Fault> refusal =
+        VWFC::Definitions::TableFile::WriteRefusal(folder, fileName);
+    if (!refusal)
+        return false;
+    gSDK->AlertCritical(FillResourceText(TXResStr("MEPSettings", "Alert_TableNotEditable"), fileName),
+                        VWFC::Definitions::TableFile::LineText(*refusal));
+    return true;
 }
 
 void AlertMaterialsNotWritten(const TXString& folder, const std::vector<TXString>& materials) {

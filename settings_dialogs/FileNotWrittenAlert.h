@@ -14,6 +14,10 @@ namespace VWFC::VWUI {
 // ..."), "Alert_FileRefused" with the reason as its advice: the folder was not at fault.
 void AlertFileNotWritten(const TXString& folder, const TXString& fileName = TXString(),
                          const TXString& reason = TXString());
+// Refuses a change to a table whose file will not be written back (TableFile::WriteRefusal: not UTF-8, a
+// header's quote never closed, a folder under its name), before the user edits what could not be saved:
+// "Alert_TableNotEditable" naming the file, with the line and the reason as its advice. True when refused.
+bool RefuseTableChange(const char* folder, const char* fileName);
 // "Alert_MaterialsNotWritten", with the names of the materials whose files could not be written, one a
 // line, as its advice.
 void AlertMaterialsNotWritten(const TXString& folder, const std::vector<TXString>& materials);

@@ -20,7 +20,8 @@ TEST_F(SettingsScenario, PrintsWhatThePageShowsAndKeepsOnlyWhatOKStored) {
     ASSERT_EQ(Run("../../../scenarios/settings.json", out / "run", "--root " + root.string()), 0) << console;
     for (const char* introduction :
          {"`scenarios/settings.json` opens the ducting settings", "The second run adds an insulation",
-          "The scenario then draws a heating pipe", "The second run of \"PipingSettings\""}) {
+          "The scenario then draws a heating pipe", "The second run of \"PipingSettings\"",
+          "before its editor opens: the user learns why"}) {
         SCOPED_TRACE(introduction);
         const std::vector<std::string> block = DocBlock("docs/scenarios/settings.md", introduction);
         ASSERT_FALSE(block.empty());
@@ -82,11 +83,12 @@ TEST_F(SettingsScenario, PrintsWhatThePageShowsAndKeepsOnlyWhatOKStored) {
     std::vector<std::string> closed;
     for (const json& dialog : report["dialogs"]["shown"])
         closed.push_back(dialog["title"].get<std::string>() + " " + dialog["closedBy"].get<std::string>());
-    EXPECT_THAT(closed,
-                ::testing::ElementsAre("Ducting Settings OK", "Family Type OK", "Size OK",
-                                       "Ducting Settings Cancel", "New Insulation OK", "Family Type OK",
-                                       "Piping Settings OK", "Fluid OK", "Temperature Row OK", "Factor OK",
-                                       "Family Type OK", "Piping Settings Cancel", "Fluid OK", "Factor OK"));
+    EXPECT_THAT(closed, ::testing::ElementsAre(
+                            "Ducting Settings OK", "Family Type OK", "Size OK", "Ducting Settings Cancel",
+                            "New Insulation OK", "Family Type OK", "Piping Settings OK", "Fluid OK",
+                            "Temperature Row OK", "Factor OK", "Family Type OK", "Piping Settings Cancel",
+                            "Fluid OK", "Factor OK", "Piping Settings Cancel"))
+        << "the factor added to a file that will not be written opens no editor";
     EXPECT_THAT(report["dialogs"]["rejectedActions"], ::testing::IsEmpty());
     EXPECT_THAT(report["leaks"], ::testing::IsEmpty());
 }

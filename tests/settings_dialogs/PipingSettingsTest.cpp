@@ -336,6 +336,58 @@ TEST_F(PipingSettingsDialog, AFactorFileThatCannotBeWrittenIsNamedAndTheSettings
     EXPECT_EQ(PipingSettings().RoundPipeSizePrefix, "DN");
 }
 
+// A factor file that will not be written back (Latin-1, a header's quote left open, a folder under its name)
+// takes no change: adding, editing or removing a row names the file and the reason before any editor opens,
+// instead of the save failing at OK, and the file stays as it is.
+TEST_F(PipingSettingsDialog, AFactorFileThatWillNotBeWrittenTakesNoRowChange) {
+    const struct {
+        const char* what;
+        std::string bytes; // empty: a folder stands under the file's name
+        const char* reason;
+    } cases[] = {
+        {"Latin-1",
+         "Index;Name;Description;Factor\n1;Parquet;;1.2\n2;Fu\xDF"
+         "boden;;1.1\n",
+         "Line 3: the file is not UTF-8 text"},
+        {"a header's quote left open", "Index;Name;Description;\"Factor\n1;Parquet;;1.2\n",
+         "Line 1: the header opens a quote"},
+        {"a folder", "", "a folder or something else"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(FactorFile());
+        if (c.bytes.empty())
+            std::filesystem::create_directories(FactorFile());
+        else
+            WriteFactors(c.bytes);
+        for (const TControlID button :
+             {Piping::kAddCorrectionFactor, Piping::kEditCorrectionFactor, Piping::kRemoveCorrectionFactor}) {
+            app.ClearAlerts();
+            const std::size_t shown = app.Dialogs().Shown().size();
+            Run([&](DialogUser& user) {
+                app.ClearAlerts();
+                EnterFactor("Tiles", "1.1");
+                if (!Rows(user, Piping::kCorrectionFactorList).empty())
+                    EXPECT_TRUE(user.SelectRows(Piping::kCorrectionFactorList, {0}));
+                const std::vector<std::string> before = Rows(user, Piping::kCorrectionFactorList);
+                EXPECT_TRUE(user.Press(button));
+                EXPECT_EQ(Rows(user, Piping::kCorrectionFactorList), before);
+                EXPECT_TRUE(user.Cancel());
+            });
+            EXPECT_EQ(app.Dialogs().Shown().size(), shown + 1) << "no editor opened";
+            app.Dialogs().SetWaitingAnswers({});
+            ASSERT_THAT(app.Alerts(), ::testing::SizeIs(1));
+            EXPECT_EQ(app.Alerts()[0].kind, Standin::AlertRecord::Kind::Critical);
+            EXPECT_EQ(app.Alerts()[0].text,
+                      FillResourceText(TXResStr("MEPSettings", "Alert_TableNotEditable"),
+                                       sFHCorrectionFactor::kFileName));
+            EXPECT_THAT(app.Alerts()[0].advice.GetStdString(), ::testing::StartsWith(c.reason));
+        }
+        if (!c.bytes.empty())
+            EXPECT_EQ(ReadFactors(), c.bytes);
+    }
+}
+
 TEST_F(PipingSettingsDialog, FamilyTypeCellsShowTheFluidTheTemperatureAndTheFilling) {
     const int32_t glycolRow = [&] {
         sFluid glycol;
