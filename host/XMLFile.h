@@ -49,6 +49,10 @@ public:
     // when the file does not exist, cannot be read, is not well-formed XML or has no root element. A
     // failed read leaves no document.
     virtual VCOMError ReadFile(IFileIdentifier* file) = 0;
+    // Why the last ReadFile failed, in the host's words ("the file is empty", "the XML is not well-formed:
+    // ...") and the line it lies on, from 1; 0 when it lies on none (a missing or empty file).
+    // kVCOMError_Failed when no read was made or the last one succeeded.
+    virtual VCOMError GetReadFault(int32_t& line, TXString& reason) = 0;
     // Writes the document to the file, replacing it. kVCOMError_InvalidArg without a file identifier or
     // for an unknown encoding, kVCOMError_Failed when the file cannot be written.
     virtual VCOMError WriteFile(IFileIdentifier* file, EXMLEncoding encoding) = 0;

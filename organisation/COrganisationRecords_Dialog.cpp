@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace VWFC::VWUI {
 
@@ -45,6 +46,14 @@ void SetUpNameColumn(VWListBrowserCtrl& list) {
     list.EnableSorting(false);
     const TXString title = TXResStr("Global", "param_Name");
     list.GetColumn(list.AddColumn(title, kColumnWidth)).SetColumnKey(title);
+}
+
+// The full path of the mapping's file; empty when the host's filing cannot name it.
+TXString MappingPath() {
+    TXString path;
+    if (const auto file = VazavaZerev::Objects::CRecordMappingFile::Location(false))
+        file->GetFullPath(path);
+    return path;
 }
 
 } // namespace
@@ -93,15 +102,34 @@ void COrganisationRecords_Dialog::OnUpdateUI() {
 }
 
 void COrganisationRecords_Dialog::OnDefaultButtonEvent() {
-    if (fService && fService->SetMaps(fMaps)) {
-        gSDK->AlertInform(TXResStr(kTable, "Alert_ChangesRestart"), "", false);
-    } else if (fService) {
-        TXString path;
-        if (const auto file = VazavaZerev::Objects::CRecordMappingFile::Location(false))
-            file->GetFullPath(path);
-        gSDK->AlertCritical(TXResStr(kTable, "Alert_MappingNotSaved"), path);
-    }
+    if (fService && PutAsideAgreed())
+        Save();
     VWUndoDialog::OnDefaultButtonEvent();
+}
+
+bool COrganisationRecords_Dialog::PutAsideAgreed() {
+    using VazavaZerev::Objects::CRecordMappingFile;
+    const std::optional<VWFC::Definitions::TableFile::Fault> fault = CRecordMappingFile::Check();
+    // Without a free put-aside name the save itself is refused, naming the file.
+    const TXString aside = CRecordMappingFile::AsideName();
+    if (!fault || aside.IsEmpty())
+        return true;
+    TXString question = TXResStr(kTable, "Alert_PutAsideQuestion");
+    question.Replace("^0", MappingPath());
+    question.Replace("^1", aside);
+    return gSDK->AlertQuestion(question, VWFC::Definitions::TableFile::LineText(*fault), 1,
+                               TXResStr(kTable, "PutAsideAndSave"), "", "", "") == 1;
+}
+
+void COrganisationRecords_Dialog::Save() {
+    const VWFC::Definitions::TableFile::Saved saved = fService->SetMaps(fMaps);
+    if (saved)
+        gSDK->AlertInform(TXResStr(kTable, "Alert_ChangesRestart"), "", false);
+    else if (saved.reason.IsEmpty())
+        gSDK->AlertCritical(TXResStr(kTable, "Alert_MappingNotSaved"), MappingPath());
+    else
+        gSDK->AlertCritical(FillResourceText(TXResStr(kTable, "Alert_MappingRefused"), MappingPath()),
+                            saved.reason);
 }
 
 void COrganisationRecords_Dialog::ReloadRecords(int32_t index) {

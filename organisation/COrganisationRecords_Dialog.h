@@ -3,8 +3,11 @@
 // the object types (by name) that receive the chosen one; a pair of image buttons below each list adds and
 // removes. The dialog edits a working copy of the mapping service's mapping; OK hands the whole copy back,
 // the service writes its file, and an alert tells the user that new objects follow the change after the
-// next start. Nothing of the drawing changes: a record format is named, never made, and an object type is
-// taken as typed. Cancel leaves the service and its file as they were.
+// next start. When the file as it stands does not read as a mapping, OK first asks, naming the file, the
+// line and the reason and the name the file is renamed to beside the new one; declined, nothing is saved and
+// the file stays as it is. A save refused (the file could not be put aside) or failed is told with the file.
+// Nothing of the drawing changes: a record format is named, never made, and an object type is taken as typed.
+// Cancel leaves the service and its file as they were.
 //
 // Record names are kept unique and the records in order of name, so are the object names of a record; an
 // empty or repeated name is ignored without a message, a hidden record format or one of a plug-in object is
@@ -55,6 +58,11 @@ public:
     };
 
 private:
+    // Whether the file may be written: it reads as a mapping or is missing, or the user agrees to put it
+    // aside.
+    bool PutAsideAgreed();
+    // Hands the mapping to the service and tells the user what became of it.
+    void Save();
     void AddRecord();
     void RemoveRecord(int32_t record);
     void AddObject(int32_t record);

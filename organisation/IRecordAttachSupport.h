@@ -6,11 +6,15 @@
 // object types of the later ones that it lacks. It hands out copies and, given a new mapping, keeps it and
 // writes the file again at once, making the folder when it is missing; when the file cannot be written the
 // new mapping stays in memory and the caller is answered so, to tell the user. A file that is there but does
-// not read wholly as a mapping (no XML, broken off, no "Records", elements that reading skips) gives what
-// could be read and is not written over: the first write renames it to "RecordMapping.unreadable.xml" beside
-// it (or, when that is taken, to the first free of "RecordMapping.unreadable-2.xml", "-3" ...), so that a
-// mapping edited by hand with a slip is kept for the user to mend.
+// not read wholly as a mapping (no XML, broken off, empty, 8-bit text without its declaration, no "Records",
+// elements that reading skips) gives what could be read, and its reading tells the user once while it holds
+// what it held: the file, the line and the reason, and that new objects get none of the records it could
+// not give until it is mended. Such a file, as it stands when a mapping is written, is not written over: the
+// write renames it to "RecordMapping.unreadable.xml" beside it (or, when that is taken, to the first free of
+// "RecordMapping.unreadable-2.xml", "-3" ...), so that a mapping edited by hand with a slip is kept for the
+// user to mend; a caller that writes for the user asks first (CRecordMappingFile::Check, AsideName).
 
+#include "definitions/TableFile.h"
 #include "host/HostTypes.h"
 #include "host/TXString.h"
 #include "host/VCOMImpl.h"
@@ -49,18 +53,16 @@ public:
     static VCOMPtr<IRecordAttachSupport> Service();
 
     virtual RecordMaps GetMaps() const;
-    // Keeps the mapping in the caller's order and writes the file, whether it changed or not; false when the
-    // file could not be written.
-    virtual bool SetMaps(const RecordMaps& maps);
+    // Keeps the mapping in the caller's order and writes the file, whether it changed or not. Not written
+    // when the file could not be written, or when it does not read as a mapping and could not be put aside:
+    // then with the reason, the file named and left as it is.
+    virtual VWFC::Definitions::TableFile::Saved SetMaps(const RecordMaps& maps);
 
 private:
     void ImportFromXML();
-    bool ExportToXML();
+    VWFC::Definitions::TableFile::Saved ExportToXML();
 
     RecordMaps fMaps;
-    // The file read was there but did not read wholly as a mapping; it is renamed aside before the first
-    // write.
-    bool fUnreadable = false;
 };
 
 } // namespace VazavaZerev::Objects

@@ -1,14 +1,17 @@
 #include "organisation/RecordMappingFile.h"
 
+#include "host/TXResStr.h"
 #include "host/XMLFile.h"
 #include "services/XMLNodes.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 namespace VazavaZerev::Objects {
 
 using namespace VazavaZerev::Filing;
+using VWFC::Definitions::TableFile::Fault;
 using XMLNodes::Child;
 using XMLNodes::CreateChild;
 using XMLNodes::ForEachFrom;
@@ -16,7 +19,6 @@ using XMLNodes::NodePtr;
 
 namespace {
 
-constexpr const char* kFolder = "Zeruzid";
 constexpr const char* kRoot = "Zeruzid";
 constexpr const char* kRecords = "Records";
 constexpr const char* kRecord = "Record";
@@ -40,15 +42,26 @@ bool HasOtherThanRecords(IXMLFileNode& root) {
     return elements > 1;
 }
 
-// The entry of a "Record" element; none without its "Name". `whole` turns false when reading skips an
-// element of it.
-std::optional<sRecordMap> ReadRecord(IXMLFileNode& element, bool& whole) {
+TXString MappingText(const char* key) {
+    return TXResStr("OrganisationRecords", key);
+}
+
+// Keeps the first reason reading skips something: the file as a whole, no line of it named (the host's
+// elements tell none).
+void NoteSkipped(std::optional<Fault>& fault, const TXString& reason) {
+    if (!fault)
+        fault = Fault{0, reason, std::nullopt, false};
+}
+
+// The entry of a "Record" element; none without its "Name". What reading skips of it is noted.
+std::optional<sRecordMap> ReadRecord(IXMLFileNode& element, std::optional<Fault>& fault) {
     sRecordMap entry;
     if (element.GetNodeAttributeValue(kName, entry.name) != kVCOMError_NoError) {
-        whole = false;
+        NoteSkipped(fault, MappingText("Mapping_RecordUnnamed"));
         return std::nullopt;
     }
-    whole = whole && !SkipsBefore(element, kObject);
+    if (SkipsBefore(element, kObject))
+        NoteSkipped(fault, FillResourceText(MappingText("Mapping_BeforeObject"), entry.name));
     ForEachFrom(&element, kObject, [&](IXMLFileNode& object) {
         sObjectMap map;
         if (object.GetNodeAttributeValue(kName, map.name) != kVCOMError_NoError)
@@ -59,7 +72,7 @@ std::optional<sRecordMap> ReadRecord(IXMLFileNode& element, bool& whole) {
 }
 
 // The put-aside name of the attempt: kUnreadableName first, then numbered from 2.
-TXString AsideName(int attempt) {
+TXString AsideNameOf(int attempt) {
     if (attempt == 1)
         return CRecordMappingFile::kUnreadableName;
     return TXString("RecordMapping.unreadable-") + TXString::ToStringInt(attempt) + ".xml";
@@ -84,7 +97,8 @@ VCOMPtr<IFileIdentifier> CRecordMappingFile::Location(bool makeFolder, const TXS
     VCOMPtr<IFolderIdentifier> folder(IID_FolderIdentifier);
     VCOMPtr<IFileIdentifier> file(IID_FileIdentifier);
     TXString folderPath;
-    if (!folder || !file || folder->Set(eFolderSpecifier_Settings, true, kFolder) != kVCOMError_NoError ||
+    if (!folder || !file ||
+        folder->Set(eFolderSpecifier_Settings, true, CRecordMappingFile::kFolder) != kVCOMError_NoError ||
         folder->GetFullPath(folderPath) != kVCOMError_NoError ||
         file->Set(folderPath + fileName) != kVCOMError_NoError)
         return {};
@@ -93,21 +107,48 @@ VCOMPtr<IFileIdentifier> CRecordMappingFile::Location(bool makeFolder, const TXS
     return file;
 }
 
-bool CRecordMappingFile::Read(IFileIdentifier* file, RecordMaps& maps) {
-    const NodePtr root = XMLNodes::ReadRoot(file);
+std::optional<Fault> CRecordMappingFile::Read(IFileIdentifier* file, RecordMaps& maps) {
+    XMLNodes::ReadFault unread;
+    const NodePtr root = XMLNodes::ReadRoot(file, &unread);
     if (!root) {
         bool exists = false;
-        return file->Exists(exists) != kVCOMError_NoError || !exists;
+        if (file->Exists(exists) != kVCOMError_NoError || !exists)
+            return std::nullopt;
+        return Fault{std::size_t(std::max(unread.line, 0)),
+                     unread.reason.IsEmpty() ? MappingText("Mapping_NotXML") : unread.reason, std::nullopt,
+                     true};
     }
     const NodePtr records = Child(root.Get(), kRecords);
     if (!records)
-        return false;
-    bool whole = !HasOtherThanRecords(*root) && !SkipsBefore(*records, kRecord);
+        return Fault{0, MappingText("Mapping_NoRecords"), std::nullopt, true};
+    std::optional<Fault> fault;
+    if (HasOtherThanRecords(*root))
+        NoteSkipped(fault, MappingText("Mapping_BesidesRecords"));
+    if (SkipsBefore(*records, kRecord))
+        NoteSkipped(fault, MappingText("Mapping_BeforeRecord"));
     ForEachFrom(records.Get(), kRecord, [&](IXMLFileNode& element) {
-        if (std::optional<sRecordMap> entry = ReadRecord(element, whole))
+        if (std::optional<sRecordMap> entry = ReadRecord(element, fault))
             maps.push_back(std::move(*entry));
     });
-    return whole;
+    return fault;
+}
+
+std::optional<Fault> CRecordMappingFile::Check() {
+    const VCOMPtr<IFileIdentifier> file = Location(false);
+    RecordMaps read;
+    return file ? Read(file.Get(), read) : std::nullopt;
+}
+
+TXString CRecordMappingFile::AsideName() {
+    for (int attempt = 1; attempt <= kMostAside; ++attempt) {
+        const VCOMPtr<IFileIdentifier> aside = Location(false, AsideNameOf(attempt));
+        bool taken = true;
+        if (!aside || aside->Exists(taken) != kVCOMError_NoError)
+            return TXString();
+        if (!taken)
+            return AsideNameOf(attempt);
+    }
+    return TXString();
 }
 
 bool CRecordMappingFile::PutAside() {
@@ -117,15 +158,8 @@ bool CRecordMappingFile::PutAside() {
         return false;
     if (!exists)
         return true;
-    for (int attempt = 1; attempt <= kMostAside; ++attempt) {
-        const VCOMPtr<IFileIdentifier> aside = Location(false, AsideName(attempt));
-        bool taken = true;
-        if (!aside || aside->Exists(taken) != kVCOMError_NoError)
-            return false;
-        if (!taken)
-            return file->Rename(AsideName(attempt)) == kVCOMError_NoError;
-    }
-    return false;
+    const TXString aside = AsideName();
+    return !aside.IsEmpty() && file->Rename(aside) == kVCOMError_NoError;
 }
 
 bool CRecordMappingFile::Write(IFileIdentifier* file, const RecordMaps& maps) {

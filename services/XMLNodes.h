@@ -55,12 +55,24 @@ void ForEachFrom(VazavaZerev::Filing::IXMLFileNode* parent, const TXString& name
         visit(*element);
 }
 
-// The root element of the file's XML document; null when the file cannot be read, is no XML or has no root.
-// The element keeps its document.
-inline NodePtr ReadRoot(VazavaZerev::Filing::IFileIdentifier* file) {
+// Why the host could not read an XML file, as it tells it: the line (from 1; 0 for none) and the reason,
+// empty when the host gives none.
+struct ReadFault {
+    int32_t line = 0;
+    TXString reason;
+};
+
+// The root element of the file's XML document; null when the file cannot be read, is no XML or has no root,
+// with the host's reason in `fault` when given. The element keeps its document.
+inline NodePtr ReadRoot(VazavaZerev::Filing::IFileIdentifier* file, ReadFault* fault = nullptr) {
     VCOMPtr<VazavaZerev::Filing::IXMLFile> xml(VazavaZerev::Filing::IID_XMLFile);
-    if (!xml || xml->ReadFile(file) != kVCOMError_NoError)
+    if (!xml)
         return NodePtr();
+    if (xml->ReadFile(file) != kVCOMError_NoError) {
+        if (fault && xml->GetReadFault(fault->line, fault->reason) != kVCOMError_NoError)
+            *fault = ReadFault{};
+        return NodePtr();
+    }
     return TakeNode([&](VazavaZerev::Filing::IXMLFileNode** out) { return xml->GetRootNode(out); });
 }
 

@@ -117,20 +117,47 @@ VCOMError XMLFile::ReadFile(IFileIdentifier* file) {
     if (!FilePath(file, path))
         return kVCOMError_InvalidArg;
     fDocument.reset();
-    std::error_code error;
-    if (!fs::is_regular_file(path, error))
+    fReadFault.reset();
+    const auto fail = [this](std::size_t line, std::string reason) {
+        fReadFault = XMLText::Fault{line, std::move(reason)};
         return kVCOMError_Failed;
+    };
+    std::error_code error;
+    if (!fs::exists(path, error))
+        return fail(0, "the file does not exist");
+    if (!fs::is_regular_file(path, error))
+        return fail(0, "something that is no file stands under its name");
     std::ifstream in(path, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in)
-        return kVCOMError_Failed;
-    const std::optional<XMLText::Decoded> text = XMLText::Decode(std::move(bytes));
+        return fail(0, "the file cannot be opened");
+    if (bytes.find_first_not_of(" \t\r\n") == std::string::npos)
+        return fail(0, "the file is empty");
+    const std::optional<XMLText::Decoded> text = XMLText::Decode(bytes);
+    if (!text) {
+        XMLText::Fault fault = XMLText::Undecodable(bytes);
+        return fail(fault.line, std::move(fault.reason));
+    }
     auto document = std::make_shared<pugi::xml_document>();
-    if (!text ||
-        !document->load_buffer(text->bytes.data(), text->bytes.size(), pugi::parse_default, text->encoding) ||
-        !document->document_element())
-        return kVCOMError_Failed;
+    const pugi::xml_parse_result parsed =
+        document->load_buffer(text->bytes.data(), text->bytes.size(), pugi::parse_default, text->encoding);
+    if (!parsed) {
+        // pugixml counts the offset in the buffer it was given, which is the text for every 8-bit file.
+        const bool eightBit = text->encoding == pugi::encoding_utf8;
+        return fail(eightBit ? XMLText::LineAt(text->bytes, std::size_t(parsed.offset)) : 0,
+                    std::string("the XML is not well-formed: ") + parsed.description());
+    }
+    if (!document->document_element())
+        return fail(0, "the file holds no root element");
     fDocument = std::move(document);
+    return kVCOMError_NoError;
+}
+
+VCOMError XMLFile::GetReadFault(int32_t& line, TXString& reason) {
+    if (!fReadFault)
+        return kVCOMError_Failed;
+    line = int32_t(fReadFault->line);
+    reason = TXString(fReadFault->reason);
     return kVCOMError_NoError;
 }
 

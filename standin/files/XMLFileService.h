@@ -1,14 +1,17 @@
 #pragma once
 // The host's XML files and their elements (host/XMLFile.h), over pugixml. The document is shared by the
 // XML file and every element handed out from it, so that an element outlives the release of its file.
-// Reading replaces the document only when the whole file was well-formed.
+// Reading replaces the document only when the whole file was well-formed; a failed read keeps why, with its
+// line.
 
 #include "host/XMLFile.h"
 #include "standin/files/FilingObject.h"
+#include "standin/files/XMLText.h"
 
 #include <pugixml.hpp>
 
 #include <memory>
+#include <optional>
 
 namespace Standin {
 
@@ -38,6 +41,7 @@ public:
 
     VCOMError CreateNewXMLDocument(const TXString& rootName) override;
     VCOMError ReadFile(VazavaZerev::Filing::IFileIdentifier* file) override;
+    VCOMError GetReadFault(int32_t& line, TXString& reason) override;
     VCOMError WriteFile(VazavaZerev::Filing::IFileIdentifier* file,
                         VazavaZerev::Filing::EXMLEncoding encoding) override;
     VCOMError GetRootNode(VazavaZerev::Filing::IXMLFileNode** root) override;
@@ -45,6 +49,7 @@ public:
 
 private:
     std::shared_ptr<pugi::xml_document> fDocument; // null while there is no document
+    std::optional<XMLText::Fault> fReadFault;      // why the last read failed
 };
 
 } // namespace Standin

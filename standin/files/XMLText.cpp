@@ -101,4 +101,27 @@ std::optional<Decoded> Decode(std::string bytes) {
     return std::nullopt;
 }
 
+Fault Undecodable(std::string_view bytes) {
+    std::string_view text = bytes;
+    const bool marked = text.starts_with(kUTF8Mark);
+    if (marked)
+        text.remove_prefix(kUTF8Mark.size());
+    if (!marked && DeclaredEncoding(text) == EightBit::Unknown)
+        return {1, "the XML declaration names an encoding the host does not read"};
+    std::size_t line = 1;
+    for (std::size_t start = 0; start < text.size(); ++line) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (!IsUTF8(text.substr(start, end - start)))
+            return {line, "the file is not UTF-8 text and declares no other encoding (it may be Latin-1 or "
+                          "Windows-1252)"};
+        start = end + 1;
+    }
+    return {0, "the file is not UTF-8 text"};
+}
+
+std::size_t LineAt(std::string_view text, std::size_t offset) {
+    const std::string_view before = text.substr(0, std::min(offset, text.size()));
+    return std::size_t(std::ranges::count(before, '\n')) + 1;
+}
+
 } // namespace Standin::XMLText

@@ -326,6 +326,74 @@ TEST_F(OrganisationRecordsDialog, OKTellsAMappingFileThatCannotBeWrittenByItsPat
     EXPECT_EQ(ServiceMapping(), std::vector<std::string>{"Asset: Wall"}) << "kept in memory";
 }
 
+// A mapping file spoiled since the start (a tag mistyped by hand) is never renamed or written over without
+// a word: OK asks first, naming the file, the name it is put aside under, the line and the reason. Agreed,
+// the file is put aside as it was and the mapping written; declined, nothing is saved and the file stays as
+// it is; with no put-aside name free, the save is refused naming the file and the reason.
+TEST_F(OrganisationRecordsDialog, OKAsksBeforeItPutsAsideAFileThatDoesNotReadAsAMapping) {
+    const std::string spoiled =
+        "<Zeruzid>\n<Records>\n<Record Name=\"Asset\"></Recrod>\n</Records>\n</Zeruzid>\n";
+    const fs::path aside = MappingFile().parent_path() / "RecordMapping.unreadable.xml";
+    const struct {
+        const char* what;
+        int16_t answer; // -1: no question
+        bool asideTaken;
+        bool written;
+    } cases[] = {
+        {"agreed", 1, false, true},
+        {"declined", 0, false, false},
+        {"no put-aside name free", -1, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(MappingFile().parent_path());
+        GivenMapping({"Asset: Wall"});
+        if (c.asideTaken) {
+            std::ofstream(aside) << "taken";
+            for (int attempt = 2; attempt <= 1000; ++attempt)
+                std::ofstream(MappingFile().parent_path() /
+                              ("RecordMapping.unreadable-" + std::to_string(attempt) + ".xml"))
+                    << "taken";
+        }
+        std::ofstream(MappingFile(), std::ios::binary | std::ios::trunc) << spoiled;
+        app.ClearAlerts();
+        if (c.answer != -1)
+            app.PushQuestionAnswer(c.answer);
+        NextObjectName("QV_PipeComponent");
+        RunRecordsDialog([](DialogUser& user) {
+            EXPECT_TRUE(user.SelectRows(RecordsDialog::kRecords, {0}));
+            EXPECT_TRUE(user.Press(RecordsDialog::kAddObject));
+            EXPECT_TRUE(user.OK());
+        });
+        ASSERT_FALSE(app.Alerts().empty());
+        const Standin::AlertRecord& told = app.Alerts()[0];
+        if (c.answer != -1) {
+            EXPECT_EQ(told.kind, Standin::AlertRecord::Kind::Question);
+            EXPECT_THAT(told.text.GetStdString(), ::testing::HasSubstr(MappingFile().string()));
+            EXPECT_THAT(told.text.GetStdString(), ::testing::HasSubstr("\"RecordMapping.unreadable.xml\""));
+            EXPECT_THAT(told.advice.GetStdString(),
+                        ::testing::StartsWith("Line 3: the XML is not well-formed"));
+        } else {
+            EXPECT_EQ(told.kind, Standin::AlertRecord::Kind::Critical);
+            EXPECT_EQ(told.text, FillResourceText(TXResStr("OrganisationRecords", "Alert_MappingRefused"),
+                                                  TXString(MappingFile().string())));
+            EXPECT_THAT(told.advice.GetStdString(),
+                        ::testing::HasSubstr("Line 3: the XML is not well-formed"));
+        }
+        if (c.written) {
+            EXPECT_THAT(FileMapping(), ElementsAre("Asset: QV_PipeComponent, Wall"));
+            std::ifstream in(aside, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), spoiled) << "put aside as it was";
+            EXPECT_THAT(AlertsSeen(), ::testing::SizeIs(2));
+            EXPECT_EQ(AlertsSeen().back(), Alert("Alert_ChangesRestart"));
+        } else {
+            EXPECT_EQ(MappingFileBytes(), spoiled) << "left as it is";
+            EXPECT_THAT(AlertsSeen(), ::testing::SizeIs(1));
+        }
+        EXPECT_EQ(fs::exists(aside), c.written || c.asideTaken);
+    }
+}
+
 TEST_F(OrganisationRecordsDialog, CancelLeavesTheServiceAndItsFileAsTheyWere) {
     GivenMapping({"Asset: Wall", "Tag:"});
     const std::string fileBefore = MappingFileBytes();

@@ -4,12 +4,14 @@
 
 #include "organisation/RecordMappingFile.h"
 #include "MappingEntry.h"
+#include "host/TXResStr.h"
 #include "organisation/IRecordAttachSupport.h"
 #include "support/HostFixture.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,90 @@ TEST_F(RecordMappingFileTest, FilesGoodAndBadAreReadIntoRecordNameOrder) {
         WriteMappingFile(c.file);
         EXPECT_EQ(MappingText(IRecordAttachSupport().GetMaps()), c.mapping);
     }
+}
+
+// The reader's report, as the table files' reader gives it: why a file does not read wholly as a mapping,
+// on which line where the host's XML reader names one; none for a file read whole or a missing one.
+TEST_F(RecordMappingFileTest, ReadingSaysWhyAndWhereAFileDoesNotReadAsAMapping) {
+    using VazavaZerev::Objects::CRecordMappingFile;
+    const auto text = [](const char* key) { return TXResStr("OrganisationRecords", key).GetStdString(); };
+    const struct {
+        const char* what;
+        std::string file; // none: no file
+        std::optional<std::size_t> line;
+        std::string reason; // the start of it
+        bool whole;
+    } cases[] = {
+        {"missing", "", std::nullopt, "", false},
+        {"read whole", "<Zeruzid><Records><Record Name=\"A\"><Object/></Record></Records></Zeruzid>",
+         std::nullopt, "", false},
+        {"empty", "\n  \n", 0, "the file is empty", true},
+        {"8-bit without a declaration",
+         "<Zeruzid>\n<Records>\n<Record Name=\"Geb\xE4ude\"/>\n</Records>\n</Zeruzid>\n", 3,
+         "the file is not UTF-8 text", true},
+        {"8-bit naming an encoding the host does not read",
+         "<?xml version=\"1.0\" encoding=\"KOI8-R\"?>\n<Zeruzid/>", 1,
+         "the XML declaration names an encoding", true},
+        {"broken off", "<Zeruzid>\n<Records>\n<Record Name=\"A\">\n", 3,
+         "the XML is not well-formed: ", true},
+        {"a tag mistyped", "<Zeruzid>\n<Records>\n<Record Name=\"A\"></Recrod>\n</Records>\n</Zeruzid>", 3,
+         "the XML is not well-formed: ", true},
+        {"not XML", "Asset: Wall", 1, "the XML is not well-formed: ", true},
+        {"no Records", "<Zeruzid><Record Name=\"A\"/></Zeruzid>", 0, text("Mapping_NoRecords"), true},
+        {"another element of the root", "<Zeruzid><Records/><Note/></Zeruzid>", 0,
+         text("Mapping_BesidesRecords"), false},
+        {"an element before the first Record",
+         "<Zeruzid><Records><Note/><Record Name=\"A\"/></Records></Zeruzid>", 0, text("Mapping_BeforeRecord"),
+         false},
+        {"a Record without a Name", "<Zeruzid><Records><Record Name=\"A\"/><Record/></Records></Zeruzid>", 0,
+         text("Mapping_RecordUnnamed"), false},
+        {"an element before the first Object",
+         "<Zeruzid><Records><Record Name=\"A\"><Note/><Object Name=\"Wall\"/></Record></Records></Zeruzid>",
+         0, "the record \"A\" holds an element before its first \"Object\"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Folder());
+        if (c.line || !c.file.empty())
+            WriteMappingFile(c.file);
+        VazavaZerev::Objects::RecordMaps maps;
+        const auto fault = CRecordMappingFile::Read(CRecordMappingFile::Location(false).Get(), maps);
+        ASSERT_EQ(fault.has_value(), c.line.has_value());
+        if (!fault)
+            continue;
+        EXPECT_EQ(fault->line, *c.line);
+        EXPECT_THAT(fault->reason.GetStdString(), ::testing::StartsWith(c.reason));
+        EXPECT_EQ(fault->whole, c.whole);
+        EXPECT_EQ(CRecordMappingFile::Check(), fault) << "the file as it stands reads the same";
+    }
+}
+
+// The service tells a file that does not read as a mapping where it reads it: one alert naming the file, the
+// line and the reason, and that new objects get none of its records until it is mended; once while the file
+// holds what it held, anew when it changes.
+TEST_F(RecordMappingFileTest, AFileThatDoesNotReadAsAMappingIsToldOnceWhileItStaysAsItIs) {
+    const std::string slips[] = {
+        "<Zeruzid>\n<Records>\n<Record Name=\"A\"></Recrod>\n</Records>\n</Zeruzid>", "",
+        "<Zeruzid>\n<Records>\n<Record Name=\"A\"></Recrod>\n</Records>\n</Zeruzid>"};
+    const char* const reasons[] = {"Line 3: the XML is not well-formed: ", "the file is empty",
+                                   "Line 3: the XML is not well-formed: "};
+    for (std::size_t slip = 0; slip < std::size(slips); ++slip) {
+        SCOPED_TRACE(slip);
+        WriteMappingFile(slips[slip]);
+        app.ClearAlerts();
+        IRecordAttachSupport first;
+        IRecordAttachSupport again;
+        ASSERT_THAT(app.Alerts(), ::testing::SizeIs(1)) << "told once while the file stays as it is";
+        EXPECT_EQ(app.Alerts()[0].text.GetStdString(),
+                  FillResourceText(TXResStr("OrganisationRecords", "Alert_MappingUnread"),
+                                   TXString(MappingFile().string()))
+                      .GetStdString());
+        EXPECT_THAT(app.Alerts()[0].advice.GetStdString(), ::testing::StartsWith(reasons[slip]));
+    }
+    WriteMappingFile("<Zeruzid><Records/></Zeruzid>");
+    app.ClearAlerts();
+    IRecordAttachSupport read;
+    EXPECT_THAT(app.Alerts(), ::testing::IsEmpty()) << "a file read whole tells nothing";
 }
 
 // A file that is there but does not read wholly as a mapping gives what could be read and is not written

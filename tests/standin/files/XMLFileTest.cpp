@@ -227,21 +227,33 @@ TEST_F(StandinXMLFile, AnElementOutlivesItsFile) {
     EXPECT_EQ(Attribute(*node, "kind"), "import");
 }
 
+// A failed read says why and on which line (0 for none); a read that succeeds leaves nothing to ask.
 TEST_F(StandinXMLFile, FilesThatCannotBeReadFailAndLeaveNoDocument) {
-    const std::string malformed[] = {
-        "",
-        "   \n",
-        "<?xml version=\"1.0\"?>",
-        "<Nodes><Node></Nodes>",
-        "<Nodes><Node>text</Node>",
-        "<Nodes attr=\"unterminated></Nodes>",
-        "not xml at all",
-        std::string("\0\x01\x02\xFF", 4),
+    const struct {
+        std::string bytes;
+        int32_t line;
+        const char* reason; // its start
+    } malformed[] = {
+        {"", 0, "the file is empty"},
+        {"   \n", 0, "the file is empty"},
+        {"<?xml version=\"1.0\"?>", 1, "the XML is not well-formed: "},
+        {"<Nodes>\n<Node></Nodes>", 2, "the XML is not well-formed: "},
+        {"<Nodes><Node>text</Node>", 1, "the XML is not well-formed: "},
+        {"<Nodes attr=\"unterminated></Nodes>", 1, "the XML is not well-formed: "},
+        {"not xml at all", 1, "the XML is not well-formed: "},
+        {std::string("\0\x01\x02\xFF", 4), 0, "the XML is not well-formed: "},
+        {"<Nodes>\n<Node>Geb\xE4ude</Node>\n</Nodes>", 2, "the file is not UTF-8 text"},
+        {"<?xml version=\"1.0\" encoding=\"KOI8-R\"?>\n<Nodes/>", 1, "the XML declaration names an encoding"},
     };
-    for (const std::string& bytes : malformed) {
-        SCOPED_TRACE(bytes);
+    for (const auto& c : malformed) {
+        SCOPED_TRACE(c.bytes);
         VCOMPtr<IXMLFile> xml;
-        EXPECT_EQ(ReadBytesAs(bytes, xml), kVCOMError_Failed);
+        EXPECT_EQ(ReadBytesAs(c.bytes, xml), kVCOMError_Failed);
+        int32_t line = -1;
+        TXString reason;
+        EXPECT_EQ(xml->GetReadFault(line, reason), kVCOMError_NoError);
+        EXPECT_EQ(line, c.line);
+        EXPECT_THAT(reason.GetStdString(), ::testing::StartsWith(c.reason));
         IXMLFileNode* node = nullptr;
         EXPECT_EQ(xml->GetRootNode(&node), kVCOMError_NotInitialized);
         EXPECT_EQ(xml->GetNode("Nodes", &node), kVCOMError_NotInitialized);
@@ -255,6 +267,13 @@ TEST_F(StandinXMLFile, FilesThatCannotBeReadFailAndLeaveNoDocument) {
     EXPECT_EQ(xml->ReadFile(File(kSettings, true, "folder.xml").Get()), kVCOMError_Failed);
     EXPECT_EQ(xml->WriteFile(File(kSettings, true, "out.xml").Get(), eXMLEncoding_UTF8),
               kVCOMError_NotInitialized);
+
+    int32_t line = -1;
+    TXString reason;
+    EXPECT_EQ(NewXML()->GetReadFault(line, reason), kVCOMError_Failed) << "no read made";
+    VCOMPtr<IXMLFile> read;
+    ASSERT_EQ(ReadBytesAs("<Nodes/>", read), kVCOMError_NoError);
+    EXPECT_EQ(read->GetReadFault(line, reason), kVCOMError_Failed) << "the read succeeded";
 }
 
 // Files an editor saved: the text reads in the encoding the file declares or its byte-order mark tells,
