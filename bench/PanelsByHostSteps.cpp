@@ -29,12 +29,24 @@ namespace {
 using PanelBench::kDeviceLoad;
 using PanelBench::PanelDrawing;
 
+// A drawing of N panels (N/10 switchboards feeding 9 branch panels each, 10 lamps on a circuit of every
+// branch panel), every panel summed.
+PanelDrawing SummedPanels(Standin::Application& app, int panels) {
+    PanelDrawing drawing(app, panels / 10 * PanelBench::kBranchesEach * PanelBench::kCircuitSize,
+                         size_t(panels / 10 * PanelBench::kBranchesEach), panels / 10);
+    VWFC::VWObjects::VWPanelObj::CalculatePanels();
+    return drawing;
+}
+
+bool BoardsCountEveryLamp(const PanelDrawing& drawing, int panels) {
+    return drawing.BoardsTotal() ==
+           (panels / 10) * PanelBench::kBranchesEach * PanelBench::kCircuitSize * kDeviceLoad;
+}
+
 void PanelsResetByHost(benchmark::State& state) {
     LoadedHost host;
     const int panels = int(state.range(0));
-    const PanelDrawing drawing(host.app, panels / 10 * PanelBench::kBranchesEach * PanelBench::kCircuitSize,
-                               size_t(panels / 10 * PanelBench::kBranchesEach), panels / 10);
-    VWFC::VWObjects::VWPanelObj::CalculatePanels();
+    const PanelDrawing drawing = SummedPanels(host.app, panels);
     const std::vector<MCObjectHandle> all = drawing.Panels();
     const int32_t regenerationsBefore = all.front()->regenerations;
     for (auto _ : state)
@@ -42,8 +54,7 @@ void PanelsResetByHost(benchmark::State& state) {
             host.app.SDK().ResetObject(panel);
     if (all.front()->regenerations == regenerationsBefore)
         state.SkipWithError("the panels were not regenerated");
-    if (drawing.BoardsTotal() !=
-        (panels / 10) * PanelBench::kBranchesEach * PanelBench::kCircuitSize * kDeviceLoad)
+    if (!BoardsCountEveryLamp(drawing, panels))
         state.SkipWithError("the switchboards do not show every lamp's load");
     state.SetItemsProcessed(state.iterations() * panels);
 }
@@ -52,9 +63,7 @@ BENCHMARK(PanelsResetByHost)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 void PanelsPasted(benchmark::State& state) {
     LoadedHost host;
     const int panels = int(state.range(0));
-    const PanelDrawing drawing(host.app, panels / 10 * PanelBench::kBranchesEach * PanelBench::kCircuitSize,
-                               size_t(panels / 10 * PanelBench::kBranchesEach), panels / 10);
-    VWFC::VWObjects::VWPanelObj::CalculatePanels();
+    const PanelDrawing drawing = SummedPanels(host.app, panels);
     const std::vector<MCObjectHandle> all = drawing.Panels();
     size_t pasted = 0;
     for (auto _ : state) {
@@ -65,6 +74,8 @@ void PanelsPasted(benchmark::State& state) {
     }
     if (pasted != all.size())
         state.SkipWithError("the paste did not copy every panel");
+    if (!BoardsCountEveryLamp(drawing, panels))
+        state.SkipWithError("the paste changed the switchboards' sums");
     state.SetItemsProcessed(state.iterations() * panels);
 }
 BENCHMARK(PanelsPasted)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -234,13 +234,17 @@ const Route kRoutes[] = {
          const MCObjectHandle fixture = t.Equipment("QV_LightingFixture", {{"__ReloadConnectors", "0"}});
          t.Join(t.LoadConnector(fixture, 300), t.lights);
          t.InEvent([] { VWFC::VWObjects::VWPanelObj::CalculatePanels(); });
-         const int32_t before = PanelRoutes::Primary(t.board)->regenerations;
+         std::vector<int32_t> before;
+         for (const MCObjectHandle panel : {t.board, t.first, t.second})
+             before.push_back(PanelRoutes::Primary(panel)->regenerations);
 
          const Standin::Pasted pasted =
              Standin::PasteObjects(t.app, {t.first, t.second, fixture}, {0, -5000, 0}, "Paste");
 
          ASSERT_EQ(pasted.copies.size(), 3u);
-         EXPECT_LE(PanelRoutes::Primary(t.board)->regenerations - before, 1) << "summed at most once";
+         for (size_t k = 0; const MCObjectHandle panel : {t.board, t.first, t.second})
+             EXPECT_EQ(PanelRoutes::Primary(panel)->regenerations, before[k++])
+                 << "its sums left as they were";
          for (const MCObjectHandle copy : {pasted.copies[0], pasted.copies[1]}) {
              EXPECT_GT(PanelRoutes::PanelId(copy), PanelRoutes::PanelId(t.second)) << "a number of its own";
              const MCObjectHandle primary = PanelRoutes::Primary(copy);
