@@ -8,11 +8,16 @@
 // - `PanelsPlacedOneByOne/N`: N branch panels placed one by one, each with a tool step of its own (a click of
 //   the branch panel tool, the panel made, numbered and regenerated), in a new drawing; the new panel sums
 //   its own circuits alone, however many panels the drawing holds.
-// Both must cost the same per panel as the panels grow.
+// - `PanelsPasted/N`: every panel of such a drawing of N panels copied and pasted in one step, as vzhost's
+//   `copy-paste` step pastes them (one undo event; the copies told and reset in one reset step, so that the
+//   panels are summed once, at its end); each copy is numbered anew and sums its own circuits, none.
+// Each must cost the same per panel as the panels grow.
 
 #include "LoadedHost.h"
 #include "PanelDrawing.h"
 #include "PlayerHost.h"
+
+#include "standin/tools/SelectionEdits.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -24,12 +29,24 @@ namespace {
 using PanelBench::kDeviceLoad;
 using PanelBench::PanelDrawing;
 
+// A drawing of N panels (N/10 switchboards feeding 9 branch panels each, 10 lamps on a circuit of every
+// branch panel), every panel summed.
+PanelDrawing SummedPanels(Standin::Application& app, int panels) {
+    PanelDrawing drawing(app, panels / 10 * PanelBench::kBranchesEach * PanelBench::kCircuitSize,
+                         size_t(panels / 10 * PanelBench::kBranchesEach), panels / 10);
+    VWFC::VWObjects::VWPanelObj::CalculatePanels();
+    return drawing;
+}
+
+bool BoardsCountEveryLamp(const PanelDrawing& drawing, int panels) {
+    return drawing.BoardsTotal() ==
+           (panels / 10) * PanelBench::kBranchesEach * PanelBench::kCircuitSize * kDeviceLoad;
+}
+
 void PanelsResetByHost(benchmark::State& state) {
     LoadedHost host;
     const int panels = int(state.range(0));
-    const PanelDrawing drawing(host.app, panels / 10 * PanelBench::kBranchesEach * PanelBench::kCircuitSize,
-                               size_t(panels / 10 * PanelBench::kBranchesEach), panels / 10);
-    VWFC::VWObjects::VWPanelObj::CalculatePanels();
+    const PanelDrawing drawing = SummedPanels(host.app, panels);
     const std::vector<MCObjectHandle> all = drawing.Panels();
     const int32_t regenerationsBefore = all.front()->regenerations;
     for (auto _ : state)
@@ -37,12 +54,31 @@ void PanelsResetByHost(benchmark::State& state) {
             host.app.SDK().ResetObject(panel);
     if (all.front()->regenerations == regenerationsBefore)
         state.SkipWithError("the panels were not regenerated");
-    if (drawing.BoardsTotal() !=
-        (panels / 10) * PanelBench::kBranchesEach * PanelBench::kCircuitSize * kDeviceLoad)
+    if (!BoardsCountEveryLamp(drawing, panels))
         state.SkipWithError("the switchboards do not show every lamp's load");
     state.SetItemsProcessed(state.iterations() * panels);
 }
 BENCHMARK(PanelsResetByHost)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void PanelsPasted(benchmark::State& state) {
+    LoadedHost host;
+    const int panels = int(state.range(0));
+    const PanelDrawing drawing = SummedPanels(host.app, panels);
+    const std::vector<MCObjectHandle> all = drawing.Panels();
+    size_t pasted = 0;
+    for (auto _ : state) {
+        pasted = Standin::PasteObjects(host.app, all, {0, -100000, 0}, "Paste").copies.size();
+        state.PauseTiming();
+        host.app.Doc().UndoLastEvent();
+        state.ResumeTiming();
+    }
+    if (pasted != all.size())
+        state.SkipWithError("the paste did not copy every panel");
+    if (!BoardsCountEveryLamp(drawing, panels))
+        state.SkipWithError("the paste changed the switchboards' sums");
+    state.SetItemsProcessed(state.iterations() * panels);
+}
+BENCHMARK(PanelsPasted)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 nlohmann::json PlaceOnePanel(int k) {
     return {{"step", "tool"},

@@ -189,7 +189,11 @@ HostObject* ScenarioPlayer::NamedObject(const nlohmann::json& step, const char* 
 
 nlohmann::json ScenarioPlayer::NameCreated(const Standin::Document::MadeLog& log, const nlohmann::json& names,
                                            const std::string& maker) {
-    const std::vector<HostObject*> made = TopObjectsMade(fApp.Doc(), log);
+    return NameObjects(TopObjectsMade(fApp.Doc(), log), names, maker);
+}
+
+nlohmann::json ScenarioPlayer::NameObjects(const std::vector<HostObject*>& made, const nlohmann::json& names,
+                                           const std::string& maker) {
     if (names.size() > made.size())
         throw ScenarioError("names: " + std::to_string(names.size()) + " names for the " +
                             std::to_string(made.size()) + " objects " + maker + " created");

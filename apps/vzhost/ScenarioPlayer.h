@@ -233,6 +233,7 @@ private:
     // SelectionEditSteps.cpp
     nlohmann::json MoveObjects(const nlohmann::json& step);
     nlohmann::json DeleteObjects(const nlohmann::json& step);
+    nlohmann::json CopyPaste(const nlohmann::json& step);
     nlohmann::json Undo(const nlohmann::json& step);
     // The objects the step names under "objects", made the selection first as a user selects what a command
     // is to edit, in the step's order; or the selection in drawing order when the step names none.
@@ -282,6 +283,9 @@ private:
     // each reported with its label, kind and type; the first take `names` in turn (GiveName, reported as
     // "as"). Throws ScenarioError when there are more names than objects `maker` created.
     nlohmann::json NameCreated(const Standin::Document::MadeLog& log, const nlohmann::json& names,
+                               const std::string& maker);
+    // The same for the objects given, in their order.
+    nlohmann::json NameObjects(const std::vector<HostObject*>& made, const nlohmann::json& names,
                                const std::string& maker);
     // Prints each object NameCreated reported on a line of its own.
     void PrintCreated(const nlohmann::json& created);

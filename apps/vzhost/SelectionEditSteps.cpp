@@ -1,7 +1,7 @@
-// The host's own edits of the selection, as a user makes them: moving it by a vector, deleting it, and
-// undoing the last event; the objects a step names become the selection first. Each prints and reports the
-// objects its undo event recorded, so that what the module changed alongside (a companion label moved or
-// deleted) shows.
+// The host's own edits of the selection, as a user makes them: moving it by a vector, deleting it, copying
+// and pasting it, and undoing the last event; the objects a step names become the selection first. Each
+// prints and reports the objects its undo event recorded, so that what the module changed alongside (a
+// companion label moved or deleted) shows.
 
 #include "ScenarioPlayer.h"
 #include "StepValues.h"
@@ -83,6 +83,28 @@ Json ScenarioPlayer::DeleteObjects(const Json& step) {
     fConsole << "delete " << named.size() << " object" << (named.size() == 1 ? "" : "s") << "\n";
     const Standin::UndoEvent& event = fApp.Doc().Journal().Events().back();
     return {{"objects", named}, {"recorded", RecordedObjects(event, "recorded", GivenNamesOf(event))}};
+}
+
+Json ScenarioPlayer::CopyPaste(const Json& step) {
+    const std::vector<HostObject*> objects = NamedOrSelected(step);
+    const WorldPt3 offset = Has(step, "by") ? PointOf(step["by"], "by") : WorldPt3{};
+    const Json by = {offset.x, offset.y, offset.z};
+    if (objects.empty()) {
+        fConsole << "copy-paste: nothing is selected\n";
+        return {{"by", by}, {"pasted", Json::array()}, {"recorded", Json::array()}};
+    }
+    const Standin::Pasted pasted = Standin::PasteObjects(fApp, objects, offset, "Paste");
+    if (pasted.outside)
+        RefusePastLimits("by", "paste", ReadableName(pasted.outside));
+    fConsole << "paste " << pasted.copies.size() << " object" << (pasted.copies.size() == 1 ? "" : "s")
+             << " by (" << Coordinate(offset.x) << ", " << Coordinate(offset.y) << ", "
+             << Coordinate(offset.z) << ")\n";
+    const Json created = NameObjects(pasted.copies, ArrayOr(step, "names"), "the paste");
+    PrintCreated(created);
+    const Standin::UndoEvent& event = fApp.Doc().Journal().Events().back();
+    return {{"by", by},
+            {"pasted", created},
+            {"recorded", RecordedObjects(event, "recorded", GivenNamesOf(event))}};
 }
 
 Json ScenarioPlayer::Undo(const Json&) {

@@ -746,6 +746,18 @@ const std::vector<StepEntry>& ScenarioPlayer::Steps() {
          R"~({ "step": "undo" })~",
          R"~(undoes the last undo event that ended (a step's, a command's or a tool's): every object it recorded gets back the state it had before, the objects it deleted come back in their places and those it created go; the event leaves the journal, so that the next undo undoes the one before; prints and reports the event's name (`undone`) and the objects it recorded (`recorded`, those back in the drawing by their names); an event that changed the active layer (`set-layer`'s `active`) gives back the layer active as it began, printed as `active layer Design Layer-1 again` (`activeLayer`). Events are undone as far back as the host's undo levels (20) and its undo memory (1 GB, the oldest events dropped whole past it) reach: without one left, the step prints that there is nothing to undo and reports `undone` null)~",
          &ScenarioPlayer::Undo},
+        {"copy-paste",
+         "copies the selection and pastes it as a user does",
+         {
+             {"objects", "array of names", "the selection",
+              "the objects to copy, in this order, selected first"},
+             {"by", "point", "[0, 0, 0]", "where the copies go from their objects, [x, y] or [x, y, z]"},
+             {"names", "array of names", "none",
+              "names for the copies, in the order of their objects, as a tool run's `names`"},
+         },
+         R"~({ "step": "copy-paste", "objects": ["Probe-1"], "by": [2000, 0], "names": ["Probe-2"] })~",
+         R"~(selects the objects named as `rotate` does, copies them (the selected ones, in drawing order, when the step names none) and pastes the copies in one undo event "Paste", as the host's copy and paste commands do: the objects selected are deselected, each object is copied with its contents, records and tagged data but without its name, the copy put at the front of the active layer, moved by the vector (a paste sends no move) and selected; then, between the notifications "RstS" (a reset of several objects started) and "RstE" (it ended), each copy gets state 13 (added to the drawing) and state 0 (created), and each is reset, so that a module does once at the end what each copy's regeneration would do for all (the panels sum once for the step); prints and reports the copies (`pasted`, each with its name, kind and type, and the name given it as `as`) and the objects the event recorded (`recorded`); undoing the event takes the copies out and selects what was selected before; with nothing selected nothing happens. A paste that would put a copy past the drawing's limits is refused as `move` refuses it, naming the field `by`)~",
+         &ScenarioPlayer::CopyPaste},
         {"context-menu",
          "right-clicks an object and chooses an item of its context menu",
          {

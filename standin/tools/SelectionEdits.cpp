@@ -146,6 +146,54 @@ void DeleteObjects(Application& app, const std::vector<HostObject*>& objects, co
     document.EndUndoEvent();
 }
 
+namespace {
+
+// The objects' copies at the front of the active layer, moved, recorded as made and selected alone.
+std::vector<HostObject*> PlaceCopies(Document& document, const std::vector<HostObject*>& objects,
+                                     const WorldPt3& offset) {
+    for (HostObject* selected : document.Traverse(TraversalOptions::AllSelected)) {
+        document.RecordUndo(UndoRecordKind::Deselect, selected);
+        document.SetSelected(selected, false);
+    }
+    std::vector<HostObject*> copies;
+    for (HostObject* object : objects) {
+        HostObject* copy = document.Duplicate(object);
+        if (!copy)
+            continue;
+        document.MoveToContainer(copy, document.ActiveLayer());
+        document.Move(copy, offset);
+        document.RecordUndo(UndoRecordKind::AfterSwap, copy);
+        document.SetSelected(copy, true);
+        copies.push_back(copy);
+    }
+    return copies;
+}
+
+} // namespace
+
+Pasted PasteObjects(Application& app, const std::vector<HostObject*>& objects, const WorldPt3& offset,
+                    const TXString& eventName) {
+    Document& document = app.Doc();
+    TransformMatrix shift;
+    shift.offset = offset;
+    if (const HostObject* outside = PastLimits(document, objects, shift))
+        return {{}, outside};
+    document.OpenUndoEvent();
+    document.NameUndoEvent(eventName);
+    std::vector<HostObject*> copies;
+    {
+        const ResetStep resets(app);
+        copies = PlaceCopies(document, objects, offset);
+        for (HostObject* copy : copies)
+            app.ObjectUpdates().ObjectAdded(copy);
+        for (HostObject* copy : copies)
+            app.Regenerations().Reset(copy);
+    }
+    document.EndUndoEvent();
+    std::erase_if(copies, [&document](const HostObject* copy) { return !document.Contains(copy); });
+    return {copies, nullptr};
+}
+
 ResetStep::ResetStep(Application& app) : fApp(app) {
     fApp.ObjectUpdates().SendNotification(VazavaZerev::Extension::kNotification_ResetStarted, 0);
 }

@@ -16,6 +16,13 @@
 //   or delete (a companion they keep in step) goes into the same event. The notifications that a deletion
 //   started and ended (ObjUpdateSupport.h) come before the first state 14 and after the last deletion,
 //   inside the event, whatever the number of objects.
+// - pasting copies of objects, as its copy and paste commands do: the objects selected before are
+//   deselected; each object, in the order given, is copied with its contents, records and tagged data
+//   (Document::Duplicate: without names), the copy put at the front of the active layer, moved by the
+//   offset without a state (a paste is no move), recorded as made and selected. Once every copy is in the
+//   drawing, each gets states 13 and 0 (UpdateSupports.h) and is then reset, in that order; the states and
+//   the resets are framed by one ResetStep, so that a module does once, at the end, what each copy's
+//   regeneration would do for all. Undoing the event takes the copies out and gives back the selection.
 // The move, the turn and the mirror are framed alike by the notifications that a move started and ended
 // (ObjUpdateSupport.h), inside the event, before the first object is recorded and after the last one.
 // An object no longer in the drawing when its turn comes (one that a receiver deleted) is passed over.
@@ -47,6 +54,15 @@ const HostObject* MirrorObjects(Application& app, const std::vector<HostObject*>
 const HostObject* PastLimits(const Document& document, const std::vector<HostObject*>& objects,
                              const TransformMatrix& edit);
 void DeleteObjects(Application& app, const std::vector<HostObject*>& objects, const TXString& eventName);
+
+// The copies a paste made, in the order of their objects, those a receiver deleted meanwhile left out; or the
+// first object whose copy would lie past the drawing's limits, nothing pasted.
+struct Pasted {
+    std::vector<HostObject*> copies;
+    const HostObject* outside = nullptr;
+};
+Pasted PasteObjects(Application& app, const std::vector<HostObject*>& objects, const WorldPt3& offset,
+                    const TXString& eventName);
 
 // Sends the notification that a reset of several objects started when made, and the one that it ended when
 // it goes (ObjUpdateSupport.h), after the resets made meanwhile and every reset they queued.

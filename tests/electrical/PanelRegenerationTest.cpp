@@ -125,7 +125,8 @@ public:
         FeedThroughPrimary(board, first, "F1");
         FeedThroughPrimary(board, second, "F2");
         lamp = LoadConnector(Equipment(), 1200);
-        Join(lamp, Circuit("L1", PanelId(first)));
+        lights = Circuit("L1", PanelId(first));
+        Join(lamp, lights);
         socket = LoadConnector(Equipment(), 400);
         Join(socket, Circuit("S1", PanelId(first)));
         Device(Circuit("P1", PanelId(second)), 0, 700);
@@ -153,14 +154,19 @@ public:
 
     using PanelRegeneration::app;
     using PanelRegeneration::Doc;
+    using PanelRegeneration::Equipment;
     using PanelRegeneration::InEvent;
+    using PanelRegeneration::Join;
+    using PanelRegeneration::LoadConnector;
     using PanelRegeneration::NewPanel;
+    using PanelRegeneration::PanelId;
     using PanelRegeneration::PowerConnector;
     using PanelRegeneration::Real;
     using PanelRegeneration::sdk;
     using PanelRegeneration::Set;
 
     MCObjectHandle board = nullptr, first = nullptr, second = nullptr, lamp = nullptr, socket = nullptr;
+    sSystem lights;
 };
 
 const Route kRoutes[] = {
@@ -220,6 +226,38 @@ const Route kRoutes[] = {
          t.InEvent([&] { t.sdk.ResetObject(placed); });
          EXPECT_EQ(PanelRoutes::Real(PanelRoutes::Primary(placed), "ApparentLoad_Phase1"), 0)
              << "a panel without circuits sums nothing";
+     },
+     {{1600, 700, 0}, {1600, 0, 0}, {0, 700, 0}}},
+    {"PanelsAndADeviceOnACircuitPasted",
+     [](PanelRoutes& t) {
+         ASSERT_TRUE(t.app.ParametricTypes().EnsureType("QV_LightingFixture"));
+         const MCObjectHandle fixture = t.Equipment("QV_LightingFixture", {{"__ReloadConnectors", "0"}});
+         t.Join(t.LoadConnector(fixture, 300), t.lights);
+         t.InEvent([] { VWFC::VWObjects::VWPanelObj::CalculatePanels(); });
+         std::vector<int32_t> before;
+         for (const MCObjectHandle panel : {t.board, t.first, t.second})
+             before.push_back(PanelRoutes::Primary(panel)->regenerations);
+
+         const Standin::Pasted pasted =
+             Standin::PasteObjects(t.app, {t.first, t.second, fixture}, {0, -5000, 0}, "Paste");
+
+         ASSERT_EQ(pasted.copies.size(), 3u);
+         for (size_t k = 0; const MCObjectHandle panel : {t.board, t.first, t.second})
+             EXPECT_EQ(PanelRoutes::Primary(panel)->regenerations, before[k++])
+                 << "its sums left as they were";
+         for (const MCObjectHandle copy : {pasted.copies[0], pasted.copies[1]}) {
+             EXPECT_GT(PanelRoutes::PanelId(copy), PanelRoutes::PanelId(t.second)) << "a number of its own";
+             const MCObjectHandle primary = PanelRoutes::Primary(copy);
+             EXPECT_EQ(PanelRoutes::Real(primary, "ApparentLoad_Phase1"), 0) << "sums no circuit";
+             EXPECT_EQ(PanelRoutes::Real(primary, "ApparentLoad_Phase2"), 0);
+             EXPECT_EQ(primary->regenerations, 1) << "its sums written once, when the paste ended";
+         }
+     },
+     {{1900, 700, 0}, {1900, 0, 0}, {0, 700, 0}}},
+    {"PasteUndone",
+     [](PanelRoutes& t) {
+         Standin::PasteObjects(t.app, {t.first, t.second}, {0, -5000, 0}, "Paste");
+         ASSERT_TRUE(t.Doc().UndoLastEvent());
      },
      {{1600, 700, 0}, {1600, 0, 0}, {0, 700, 0}}},
     {"ChangeUndone",

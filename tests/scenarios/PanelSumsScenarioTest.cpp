@@ -33,11 +33,18 @@
 //   BP3 placed                        0,0      / 0,150   / 0,0
 //   the placement and the symbol
 //     undone                          150,0    / 0,150   / 150,0
+// Then copy and paste (BP4, BP2's copy, numbered 4, sums no circuit; Lamp-3, Lamp-2's copy, starts outside
+// every circuit):
+//   BP2 pasted as BP4                 150,0    / 0,150   / 150,0   BP4 0,0
+//   Lamp-2 pasted as Lamp-3           150,0    / 0,150   / 150,0   BP4 0,0
+//   Lamp-3 joined to L1               300,0    / 0,150   / 300,0   BP4 0,0
+//   the join and the pastes undone    150,0    / 0,150   / 150,0   (no BP4)
 
 #include "VzhostRun.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,7 +65,8 @@ TEST_F(PanelSumsScenario, PrintsWhatItsPageShows) {
          "the counter shows S1's", "a click takes Socket-1 out again", "Lamp-2's load typed as 100 VA",
          "Deleting Socket-2 takes its 80 VA", "Socket-3's 200 VA now counting", "whose sums drop to nothing",
          "prints the very sums the tool left", "BP2 and SB sum it at once", "S1 puts 150 VA on BP1 at once",
-         "its 150 VA leave BP2 and SB at once", "Lamp-2 its connector on L1 back"});
+         "its 150 VA leave BP2 and SB at once", "Lamp-2 its connector on L1 back", "so no sum moves",
+         "both pastes gives back the sums"});
 }
 
 TEST_F(PanelSumsScenario, EachStepLeavesTheSumsOfTheHandCheck) {
@@ -88,6 +96,10 @@ TEST_F(PanelSumsScenario, EachStepLeavesTheSumsOfTheHandCheck) {
         {"BP1, BP2 and SB regenerated in one step", {0, 0, 0}, {0, 150, 0}, {0, 0, 0}},
         {"BP3 placed with its tool", {0, 0, 0}, {0, 150, 0}, {0, 0, 0}},
         {"the placement and the new symbol undone", {150, 0, 0}, {0, 150, 0}, {150, 0, 0}},
+        {"BP2 pasted as BP4", {150, 0, 0}, {0, 150, 0}, {150, 0, 0}},
+        {"Lamp-2 pasted as Lamp-3", {150, 0, 0}, {0, 150, 0}, {150, 0, 0}},
+        {"Lamp-3 joined to L1", {300, 0, 0}, {0, 150, 0}, {300, 0, 0}},
+        {"the join and both pastes undone", {150, 0, 0}, {0, 150, 0}, {150, 0, 0}},
     };
     const std::vector<json> loads = StepsNamed(report, "panel-loads");
     ASSERT_EQ(loads.size(), std::size(expected));
@@ -98,6 +110,26 @@ TEST_F(PanelSumsScenario, EachStepLeavesTheSumsOfTheHandCheck) {
         EXPECT_EQ(Named(panels, "BP1")["sums"].get<std::vector<double>>(), expected[step].bp1);
         EXPECT_EQ(Named(panels, "BP2")["sums"].get<std::vector<double>>(), expected[step].bp2);
     }
+}
+
+// The pasted panel takes the next panel number and sums nothing; the pasted lamp holds the 150 VA of the
+// connector it was copied from, which reaches BP2 once the tool joins it to L1; undo takes both copies out.
+TEST_F(PanelSumsScenario, APastedPanelIsNumberedAnewAndAPastedLampCountsOnceJoined) {
+    const std::vector<json> pastes = StepsNamed(report, "copy-paste");
+    ASSERT_EQ(pastes.size(), 2u);
+    EXPECT_EQ(pastes[0]["pasted"][0]["as"], "BP4");
+    EXPECT_EQ(pastes[1]["pasted"][0]["as"], "Lamp-3");
+    const std::vector<json> loads = StepsNamed(report, "panel-loads");
+    const auto numbered = [](const json& panels, int panelId) {
+        return std::ranges::count_if(panels, [&](const json& panel) { return panel["panelId"] == panelId; });
+    };
+    const json& pasted = loads[loads.size() - 4]["panels"];
+    ASSERT_EQ(numbered(pasted, 4), 1);
+    for (const json& panel : pasted)
+        if (panel["panelId"] == 4)
+            EXPECT_EQ(panel["sums"].get<std::vector<double>>(), (std::vector<double>{0, 0, 0}));
+    EXPECT_THAT(loads[loads.size() - 2].dump(), ::testing::HasSubstr("Lamp-3"));
+    EXPECT_EQ(numbered(loads.back()["panels"], 4), 0) << "the pasted panel gone with the undo";
 }
 
 } // namespace

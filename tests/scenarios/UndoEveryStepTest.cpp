@@ -469,7 +469,8 @@ TEST_F(UndoEveryStepEquipment, UndoGivesBackTheDrawingBeforeEachStep) {
            {"radiators.json"},
            {"replace-symbol.json"},
            {"symbol-objects.json"},
-           {"systems.json"}});
+           {"systems.json"},
+           {"unique-numbers.json"}});
 }
 
 } // namespace

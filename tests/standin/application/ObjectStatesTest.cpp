@@ -14,6 +14,7 @@
 #include "standin/document/ViewportGroups.h"
 #include "standin/tools/SelectionEdits.h"
 #include "support/NamedTypesModule.h"
+#include "support/UndoCompared.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -461,7 +462,9 @@ protected:
         first().codes = {VazavaZerev::Extension::kNotification_DeletionStarted,
                          VazavaZerev::Extension::kNotification_DeletionEnded,
                          VazavaZerev::Extension::kNotification_MoveStarted,
-                         VazavaZerev::Extension::kNotification_MoveEnded};
+                         VazavaZerev::Extension::kNotification_MoveEnded,
+                         VazavaZerev::Extension::kNotification_ResetStarted,
+                         VazavaZerev::Extension::kNotification_ResetEnded};
         duct = Create("QV_DuctComponent", "Duct-1");
         label = app.Doc().CreateObject(ObjectKinds::Locus2D);
         app.Doc().SetName(label, "Duct-1LABEL");
@@ -596,6 +599,52 @@ TEST_F(HostEdits, DeletingObjectsSendsFourteenFirstAndOneEventUndoesAll) {
     EXPECT_EQ(app.Doc().UndoLastEvent(), TXString("Delete"));
     EXPECT_EQ(app.Doc().Find("Duct-1"), duct);
     EXPECT_EQ(app.Doc().Find("Duct-1LABEL"), label);
+}
+
+// A paste tells each copy 13 and 0 once every copy is in the drawing, inside one reset step, resets them and
+// selects them alone; its one event undone gives back the drawing and the selection as they were.
+TEST_F(HostEdits, PastingTellsTheCopiesInOneResetStepAndItsUndoGivesBackTheDrawing) {
+    app.Doc().SetSelected(label, true);
+    HostObject* opening = Create("QV_Void", "Void-1");
+    const nlohmann::json before = UndoCompared(app.Doc());
+    const size_t events = app.Doc().Journal().Events().size();
+    const int32_t regenerations = duct->regenerations;
+
+    const Standin::Pasted pasted = Standin::PasteObjects(app, {duct, opening}, {0, 1000, 0}, "Paste");
+
+    ASSERT_EQ(pasted.copies.size(), 2u);
+    EXPECT_EQ(pasted.outside, nullptr);
+    EXPECT_THAT(first().seen, ElementsAre("RstS 0", "13 kind 86", "0 kind 86", "RstE 0"))
+        << "the duct's copy told once both copies were in, no move sent";
+    EXPECT_EQ(pasted.copies[0]->matrix.offset, (WorldPt3{0, 1000, 0}));
+    EXPECT_EQ(pasted.copies[0]->universalName, "QV_DuctComponent");
+    EXPECT_EQ(pasted.copies[0]->regenerations, 1);
+    EXPECT_EQ(duct->regenerations, regenerations) << "the object copied is left alone";
+    EXPECT_TRUE(pasted.copies[0]->name.IsEmpty());
+    for (HostObject* copy : pasted.copies) {
+        EXPECT_EQ(copy->container, app.Doc().ActiveLayer());
+        EXPECT_TRUE(copy->selected);
+    }
+    EXPECT_FALSE(label->selected);
+    ASSERT_EQ(app.Doc().Journal().Events().size(), events + 1);
+    EXPECT_EQ(app.Doc().Journal().Events().back().name, "Paste");
+
+    EXPECT_EQ(app.Doc().UndoLastEvent(), TXString("Paste"));
+    EXPECT_EQ(UndoCompared(app.Doc()), before);
+    EXPECT_TRUE(label->selected) << "the selection back";
+    EXPECT_EQ(app.Doc().Traverse(TraversalOptions::AllSelected).size(), 1u);
+}
+
+TEST_F(HostEdits, APastePastTheDrawingsLimitsIsRefusedWithNothingChanged) {
+    const nlohmann::json before = UndoCompared(app.Doc());
+    const size_t events = app.Doc().Journal().Events().size();
+    const Standin::Pasted pasted =
+        Standin::PasteObjects(app, {duct}, {2 * kMaxLegalWorldCoord, 0, 0}, "Paste");
+    EXPECT_EQ(pasted.outside, duct);
+    EXPECT_THAT(pasted.copies, IsEmpty());
+    EXPECT_THAT(first().seen, IsEmpty());
+    EXPECT_EQ(app.Doc().Journal().Events().size(), events);
+    EXPECT_EQ(UndoCompared(app.Doc()), before);
 }
 
 // Host queries that the supports rely on.
