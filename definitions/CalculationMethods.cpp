@@ -3,6 +3,8 @@
 #include "definitions/DefinitionsIdentifiers.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace VWFC::Definitions {
 
@@ -31,10 +33,18 @@ bool CalculationMethods::Get(std::vector<sCalculationMethod>& methods, std::vect
     return !methods.empty();
 }
 
+// The text is read once as an identifier and compared with each registered one: the text Get lists is the
+// identifier's 36 characters without braces, which are read in either letter case.
 VCOMPtr<VazavaZerev::Math::IMEPSizingSupport_Abstract> CalculationMethods::Find(const TXString& iidText) {
     VCOMPtr<VazavaZerev::Math::IMEPSizingSupport_Abstract> found;
+    constexpr size_t kTextWithoutBraces = 36;
+    const std::string text = iidText.GetStdString();
+    const std::optional<VWIID> wanted =
+        text.size() == kTextWithoutBraces ? VWIIDFromText(text) : std::nullopt;
+    if (!wanted || wanted->IsNull())
+        return found;
     for (const VWIID& iid : GetContainerInterfaces(Zeruzid::GROUPID_CalculationMethods)) {
-        if (iid.IsNull() || !TXString(VWIIDToText(iid, false).c_str()).EqualNoCase(iidText))
+        if (iid != *wanted)
             continue;
         VCOMPtr<VazavaZerev::Math::IMEPSizingSupport_Abstract> method(iid);
         if (method && !method->GetName().IsEmpty())

@@ -227,24 +227,35 @@ struct IndexedType {
     struct Present {
         size_t row = 0;
         int16_t index = -1;
+        // The number an object of the type starts with there, the format's default; none when that is no
+        // number.
+        std::optional<double> initial;
     };
     std::vector<Present> present;
-    int16_t fields = -1; // of the record they were found in; -1 before any
+    // The format of the record they were found in, and its version then: a record's fields are its
+    // format's.
+    MCObjectHandle format = nullptr;
+    uint64_t version = 0;
 
-    // The rows the object's record has. Found by name once and kept while each record read has as many
-    // fields and each kept row's parameter at its index: every object of the type but one of another
-    // version of it.
-    const std::vector<Present>& PresentIn(const VWFC::VWObjects::VWParamAccess& params) {
-        const int16_t count = params.GetParamCount();
-        if (count == fields && std::ranges::all_of(present, [&](const Present& each) {
-                return params.GetParamName(each.index) == names[each.row];
-            }))
+    // The rows the object's record has, with the type's defaults there. Found by name once and kept while
+    // each record read is of the same format and that has not changed since (ISDKRecords::GetFormatVersion):
+    // every object of the type but one read from another format, until the type's defaults change.
+    const std::vector<Present>& PresentIn(const VWFC::VWObjects::VWParametricObj& params) {
+        const MCObjectHandle read = gSDK->GetRecordFormat(params.GetParametricRecord());
+        const uint64_t readVersion = gSDK->GetFormatVersion(read);
+        if (read && read == format && readVersion == version)
             return present;
         present.clear();
+        TXString initial;
         for (size_t row = 0; row < names.size(); ++row)
-            if (const int16_t index = params.GetParamIndex(names[row]); index >= 0)
-                present.push_back({row, index});
-        fields = count;
+            if (const int16_t index = params.GetParamIndex(names[row]); index >= 0) {
+                double number = 0;
+                const bool isNumber =
+                    gSDK->GetFieldValue(read, index, initial) && gSDK->TextToNumber(initial, number);
+                present.push_back({row, index, isNumber ? std::optional(number) : std::nullopt});
+            }
+        format = read;
+        version = readVersion;
         return present;
     }
 };
@@ -269,13 +280,6 @@ IndexedType* IndexedTypeOf(const TXString& universalName) {
 const TypeLimits* FindType(const TXString& universalName) {
     const IndexedType* indexed = IndexedTypeOf(universalName);
     return indexed ? indexed->type : nullptr;
-}
-
-// A number an object of the type starts with, before it computes its own (a size of 0 for a straight run's
-// radius or a void's net width), is no damage to report.
-bool IsTypesDefault(const VWFC::VWObjects::VWParamAccess& defaults, const char* name, double held) {
-    double initial = 0;
-    return gSDK->TextToNumber(defaults.GetParamString(name), initial) && held == initial;
 }
 
 // A flow, pressure or other quantity of the discipline is reported in the unit the discipline's settings
@@ -349,27 +353,29 @@ bool RefuseOutsideTypeLimit(MCObjectHandle object, const TXString& parameter, do
     return true;
 }
 
-// Only a number outside its row's limits costs more than reading it: the type's defaults are read for it.
+// Each number is read and compared with its row's limits; the rows and the type's defaults there are found
+// once per change of the type's format (IndexedType::PresentIn).
 void ReadWithinTypeLimits(MCObjectHandle object) {
     const TXString type = gSDK->GetParametricName(object);
     IndexedType* indexed = IndexedTypeOf(type);
     if (!indexed || indexed->names.empty())
         return;
     VWFC::VWObjects::VWParametricObj params(object);
-    std::optional<VWFC::Tools::CGenericParamProvider> defaults;
     // A copy: a number written back may have another object of the type read before this one is done.
     const std::vector<IndexedType::Present> rows = indexed->PresentIn(params);
+    TXString text;
     for (const IndexedType::Present& present : rows) {
         const ParameterLimit& limit = indexed->type->limits[present.row];
-        // An empty number is read too: it holds no number, which is told.
-        const TXString text = params.GetParamString(present.index);
+        // An empty number is read too: it holds no number, which is told. A number reads the same between
+        // blanks.
+        text = params.GetParamString(present.index);
         double value = 0;
-        if (!TXString(text).Trim().IsEmpty()) {
+        if (!text.Trim().IsEmpty()) {
             if (!gSDK->TextToNumber(text, value) || (value >= limit.least && value <= limit.greatest))
                 continue;
-            if (!defaults)
-                defaults.emplace(gSDK->GetParametricFormat(type));
-            if (IsTypesDefault(*defaults, limit.name, value))
+            // A number an object of the type starts with, before it computes its own (a size of 0 for a
+            // straight run's radius or a void's net width), is no damage to report.
+            if (present.initial == value)
                 continue;
         }
         ReadWithinLimitAsShown(params, type, limit);

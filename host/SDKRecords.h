@@ -25,6 +25,11 @@ public:
     virtual EFieldStyle GetFieldStyle(MCObjectHandle formatOrRecord, int16_t index) = 0; // -1 when absent
     virtual bool GetFieldValue(MCObjectHandle formatOrRecord, int16_t index, TXString& value) = 0;
     virtual bool SetFieldValue(MCObjectHandle formatOrRecord, int16_t index, const TXString& value) = 0;
+    // A number that changes with every change of a record format's fields (a value set, a field added or
+    // deleted, the format restored by an undo or redo, or read from a file) and that no other format, nor
+    // this format at another time, has had: two equal answers for one handle find its fields as they were,
+    // so that what was read of them may be kept. 0 for anything that is not a record format.
+    virtual uint64_t GetFormatVersion(MCObjectHandle format) = 0;
     // Choices of a pop-up field; the localized texts are those shown to the user.
     virtual TXStringArray GetFieldChoices(MCObjectHandle formatOrRecord, int16_t index, bool localized) = 0;
     // The name shown to the user for a field (a parameter's label); empty when the field has none.

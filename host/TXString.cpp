@@ -1,6 +1,7 @@
 #include "host/TXString.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -195,16 +196,32 @@ bool IsDigit(char c) {
 }
 
 // The text between leading and trailing blanks as ASCII for the number parsers; other characters
-// become '?', which no number contains.
-std::string NumberText(const std::u16string& text) {
-    const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
-    const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), IsBlank).base();
-    std::string out;
-    out.reserve(static_cast<std::size_t>(last - first));
-    for (auto it = first; it != last; ++it)
-        out += *it < 0x80 ? static_cast<char>(*it) : '?';
-    return out;
-}
+// become '?', which no number contains. A short text, as numbers are, is held without taking memory.
+class NumberText {
+public:
+    explicit NumberText(const std::u16string& text) {
+        const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
+        const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), IsBlank).base();
+        const auto size = static_cast<std::size_t>(last - first);
+        char* out = fShort.data();
+        if (size > fShort.size()) {
+            fLong.resize(size);
+            out = fLong.data();
+        }
+        std::transform(first, last, out, [](char16_t c) { return c < 0x80 ? static_cast<char>(c) : '?'; });
+        fText = std::string_view(out, size);
+    }
+    NumberText(const NumberText&) = delete;
+    NumberText& operator=(const NumberText&) = delete;
+
+    operator std::string_view() const { return fText; }
+    std::size_t size() const { return fText.size(); }
+
+private:
+    std::array<char, 64> fShort;
+    std::string fLong;
+    std::string_view fText;
+};
 
 // Length of a leading '+', which std::from_chars does not accept but strtod does.
 std::size_t PlusSignLength(std::string_view text) {
@@ -529,15 +546,23 @@ double TXString::atof() const {
 }
 
 bool TXString::IsInteger() const {
-    const std::string text = NumberText(m_text);
+    const NumberText text(m_text);
     const ParsedInteger parsed = ParseInteger(text);
     return parsed.length > 0 && parsed.length == text.size() && parsed.inRange;
 }
 
 bool TXString::IsNumber() const {
-    const std::string text = NumberText(m_text);
+    double value = 0;
+    return ToNumber(value);
+}
+
+bool TXString::ToNumber(double& value) const {
+    const NumberText text(m_text);
     const ParsedReal parsed = ParseReal(text);
-    return parsed.length > 0 && parsed.length == text.size() && std::isfinite(parsed.value);
+    if (parsed.length == 0 || parsed.length != text.size() || !std::isfinite(parsed.value))
+        return false;
+    value = parsed.value;
+    return true;
 }
 
 TXString TXString::Format(const char* format, ...) {

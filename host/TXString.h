@@ -127,6 +127,9 @@ public:
     bool IsInteger() const;
     // True when the text between blanks is a whole decimal number with a finite double value.
     bool IsNumber() const;
+    // The number such a text holds, as atof reads it, read once; false, the value left as it was, for any
+    // other text.
+    bool ToNumber(double& value) const;
 
     // printf-style formatting; the format and any %s arguments are UTF-8.
     static TXString Format(const char* format, ...) TXSTRING_PRINTF_FORMAT(1, 2);

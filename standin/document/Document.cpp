@@ -182,7 +182,7 @@ int Document::NestedHeight(const HostObject* object) {
     return height;
 }
 
-uint64_t NewTaggedDataVersion() {
+uint64_t NewVersion() {
     static uint64_t last = 0;
     return ++last;
 }
@@ -442,7 +442,7 @@ bool Document::Move(HostObject* object, HostObject* container, HostObject* befor
 HostObject* Document::CopyTree(const HostObject* source) {
     HostObject* copy = NewNode(source->kind);
     static_cast<ObjectState&>(*copy) = *source;
-    copy->taggedVersion = NewTaggedDataVersion();
+    copy->taggedVersion = NewVersion();
     copy->name.Clear();
     copy->referenceNumber = 0;
     copy->layerReferenceOf = 0;

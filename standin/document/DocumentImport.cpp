@@ -38,7 +38,7 @@ HostObject* Document::ImportNamed(const Document& library, const HostObject* sou
 HostObject* Document::ImportNode(const Document& library, const HostObject* source) {
     HostObject* copy = NewNode(source->kind);
     static_cast<ObjectState&>(*copy) = *source;
-    copy->taggedVersion = NewTaggedDataVersion();
+    copy->taggedVersion = NewVersion();
     copy->referenceNumber = 0;
     copy->associations.clear();
     copy->pluginStyle = 0;      // a style is known by its number in the library

@@ -33,6 +33,7 @@ int16_t Document::AddField(HostObject* format, FieldDefinition field) {
         return -1;
     auto& fields = format->format.fields;
     fields.push_back(std::move(field));
+    format->formatVersion = NewVersion();
     fTypeIndex.MarkValuesOf(format->name);
     return static_cast<int16_t>(fields.size() - 1);
 }
@@ -42,6 +43,7 @@ bool Document::DeleteField(HostObject* format, int16_t index) {
         return false;
     auto& fields = format->format.fields;
     fields.erase(fields.begin() + index);
+    format->formatVersion = NewVersion();
     fTypeIndex.MarkValuesOf(format->name);
     for (const auto& [key, node] : fStore) {
         if (node->kind != ObjectKinds::Record || node->recordFormat != format)
@@ -104,8 +106,11 @@ bool WriteFieldValue(HostObject* formatOrRecord, int16_t index, const TXString& 
         const auto set = formatOrRecord->recordValues->find(index);
         if (set == formatOrRecord->recordValues->end() || set->second != value)
             formatOrRecord->recordValues.Write()[index] = value;
-    } else
-        formatOrRecord->format.fields[static_cast<size_t>(index)].defaultValue = value;
+    } else if (TXString& held = formatOrRecord->format.fields[static_cast<size_t>(index)].defaultValue;
+               held != value) {
+        held = value;
+        formatOrRecord->formatVersion = NewVersion();
+    }
     return true;
 }
 

@@ -483,7 +483,8 @@ void Document::RestoreNode(HostObject* node, const NodeSnapshot& snapshot, std::
     if (node->inDocument)
         FileResetBy(node, false);
     snapshot.state->AssignTo(*node);
-    node->taggedVersion = NewTaggedDataVersion();
+    node->taggedVersion = NewVersion();
+    node->formatVersion = NewVersion();
     if (node->referenceNumber != currentNumber)
         UnindexReferenceNumber(node, currentNumber);
     if (node->selected)

@@ -258,9 +258,9 @@ struct TreeLinks {
 
 namespace Standin {
 
-// A version of tagged data that no object has had before: every object starts with one, and takes another at
-// every change of its tagged data.
-uint64_t NewTaggedDataVersion();
+// A version that no object has had before, of its tagged data or of a format's fields: every object starts
+// with one of each, and takes another at every change of what it versions.
+uint64_t NewVersion();
 
 } // namespace Standin
 
@@ -268,7 +268,10 @@ struct HostObject : Standin::TreeLinks, Standin::ObjectState {
     std::vector<HostObject*> records; // attached records, in the order attached
     // Its tagged data's version (ISDKTaggedData::GetTaggedDataVersion): kept apart from the state, so that an
     // undo that restores the state gives the object a new one.
-    uint64_t taggedVersion = Standin::NewTaggedDataVersion();
+    uint64_t taggedVersion = Standin::NewVersion();
+    // A format's fields' version (ISDKRecords::GetFormatVersion), kept apart from the state as the tagged
+    // data's is.
+    uint64_t formatVersion = Standin::NewVersion();
     bool inDocument = false;   // reachable from the layer list or the drawing header
     int32_t regenerations = 0; // resets of a parametric object
     bool temporary = false;    // a tool's preview (Document::SetKeepCreatedObjects)

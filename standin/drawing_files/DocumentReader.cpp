@@ -289,7 +289,8 @@ void DocumentReader::ReadState(HostObject* node, const JsonPlace& place) {
                                                                           : BlockFromJson(values->At(k)));
             }
         }
-    node->taggedVersion = NewTaggedDataVersion();
+    node->taggedVersion = NewVersion();
+    node->formatVersion = NewVersion();
     if (const auto text = place.Optional("text")) {
         node->textJustification = (*text)["justification"].IntegerOf<int16_t>();
         node->textVerticalAlignment = (*text)["verticalAlignment"].IntegerOf<int16_t>();

@@ -139,6 +139,7 @@ public:
     EFieldStyle GetFieldStyle(MCObjectHandle formatOrRecord, int16_t index) override;
     bool GetFieldValue(MCObjectHandle formatOrRecord, int16_t index, TXString& value) override;
     bool SetFieldValue(MCObjectHandle formatOrRecord, int16_t index, const TXString& value) override;
+    uint64_t GetFormatVersion(MCObjectHandle format) override;
     TXStringArray GetFieldChoices(MCObjectHandle formatOrRecord, int16_t index, bool localized) override;
     TXString GetFieldLocalizedName(MCObjectHandle formatOrRecord, int16_t index) override;
     bool IsParametricFormat(MCObjectHandle format) override;

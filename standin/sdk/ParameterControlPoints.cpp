@@ -53,7 +53,7 @@ bool HostSDK::SetParametricControlPointVisible(MCObjectHandle object, int32_t in
     } else {
         object->tagged[kHiddenPointsTag][{index, 0}] = false;
     }
-    object->taggedVersion = NewTaggedDataVersion();
+    object->taggedVersion = NewVersion();
     return true;
 }
 

@@ -112,12 +112,10 @@ TXString ShownText(double value, int power, int decimals) {
 // double nearest to the written number in the new unit. False for a text that is no number, and for one
 // whose value in that unit lies beyond the doubles.
 bool ReadScaled(const TXString& text, int power, double& value) {
+    if (power == 0)
+        return text.ToNumber(value);
     if (!text.IsNumber())
         return false;
-    if (power == 0) {
-        value = text.atof();
-        return true;
-    }
     TXString mantissa = text;
     mantissa.Trim();
     // Far beyond any double's exponent, and far from overflowing when the power is added.

@@ -4,6 +4,7 @@
 #include "standin/application/Application.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Standin {
 
@@ -64,10 +65,10 @@ EFieldStyle HostSDK::GetFieldStyle(MCObjectHandle formatOrRecord, int16_t index)
 }
 
 bool HostSDK::GetFieldValue(MCObjectHandle formatOrRecord, int16_t index, TXString& value) {
-    const auto found = Document::FieldValue(formatOrRecord, index);
+    auto found = Document::FieldValue(formatOrRecord, index);
     if (!found)
         return false;
-    value = *found;
+    value = std::move(*found);
     return true;
 }
 
@@ -83,6 +84,10 @@ bool HostSDK::SetFieldValue(MCObjectHandle formatOrRecord, int16_t index, const 
     if (formatOrRecord->kind == ObjectKinds::RecordFormat)
         Doc().KeepBeforeChange(formatOrRecord);
     return Doc().SetValue(formatOrRecord, index, *held);
+}
+
+uint64_t HostSDK::GetFormatVersion(MCObjectHandle format) {
+    return format && format->kind == ObjectKinds::RecordFormat ? format->formatVersion : 0;
 }
 
 std::optional<TXString> HostSDK::HeldText(EFieldStyle style, const TXString& value) {

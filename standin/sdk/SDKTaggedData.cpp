@@ -59,7 +59,7 @@ bool HostSDK::SetTaggedValue(MCObjectHandle object, OSType tag, int32_t group, i
     if (!object || !IsFinite(value))
         return false;
     object->tagged[tag][{group, index}] = value;
-    object->taggedVersion = NewTaggedDataVersion();
+    object->taggedVersion = NewVersion();
     return true;
 }
 
@@ -95,7 +95,7 @@ void HostSDK::RemoveTaggedData(MCObjectHandle object, OSType tag) {
         return;
     object->tagged.erase(tag);
     std::erase_if(object->taggedEntries, [tag](const auto& entry) { return entry.first.first == tag; });
-    object->taggedVersion = NewTaggedDataVersion();
+    object->taggedVersion = NewVersion();
 }
 
 uint64_t HostSDK::GetTaggedDataVersion(MCObjectHandle object) {
@@ -109,7 +109,7 @@ bool HostSDK::CreateTaggedEntry(MCObjectHandle object, OSType tag, int32_t id, i
     TaggedEntry& entry = object->taggedEntries[{tag, id}];
     entry = TaggedEntry{valueType, count, {}};
     entry.values.reserve(size_t(count)); // written in one go, as a rewritten list is
-    object->taggedVersion = NewTaggedDataVersion();
+    object->taggedVersion = NewVersion();
     return true;
 }
 
@@ -145,7 +145,7 @@ bool HostSDK::SetTaggedEntryValue(MCObjectHandle object, OSType tag, int32_t id,
     if (entry->values.size() <= size_t(index))
         entry->values.resize(size_t(index) + 1);
     entry->values[size_t(index)] = value;
-    object->taggedVersion = NewTaggedDataVersion();
+    object->taggedVersion = NewVersion();
     return true;
 }
 

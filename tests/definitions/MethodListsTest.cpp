@@ -301,7 +301,8 @@ TEST_F(MethodListsWithAnotherModule, CalculationMethodsOfBothModules) {
 }
 
 // A method is found by the identifier text a family type stores, letter case ignored, as the list holds it;
-// a method without a name, one its module makes no instance of and an identifier nobody registered give none.
+// a method without a name, one its module makes no instance of, an identifier nobody registered and one in
+// braces give none.
 TEST_F(MethodListsWithAnotherModule, AMethodIsFoundByItsIdentifierTextAsListed) {
     std::vector<sCalculationMethod> methods;
     ASSERT_TRUE(CalculationMethods::Get(methods, {}));
@@ -318,6 +319,8 @@ TEST_F(MethodListsWithAnotherModule, AMethodIsFoundByItsIdentifierTextAsListed) 
         EXPECT_FALSE(CalculationMethods::Find(VWIIDToText(iid, false).c_str())) << VWIIDToText(iid, false);
     for (const char* text : {"", "5F0E0001-0000-4000-8000-000000000009", "Haaland equation"})
         EXPECT_FALSE(CalculationMethods::Find(text)) << text;
+    EXPECT_FALSE(CalculationMethods::Find("{" + methods.front().iidText + "}"))
+        << "a text as no list holds it";
 }
 
 TEST_F(MethodListsWithAnotherModule, SizingMethodsOfBothModules) {

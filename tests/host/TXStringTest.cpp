@@ -708,6 +708,9 @@ TEST(TXStringNumbers, ParsingText) {
         EXPECT_DOUBLE_EQ(c.text.atof(), c.real);
         EXPECT_EQ(c.text.IsInteger(), c.isInteger);
         EXPECT_EQ(c.text.IsNumber(), c.isNumber);
+        double number = -7;
+        EXPECT_EQ(c.text.ToNumber(number), c.isNumber);
+        EXPECT_DOUBLE_EQ(number, c.isNumber ? c.real : -7) << "read as atof reads it, or left as it was";
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -113,6 +114,50 @@ TEST_F(Records, ARecordReadsTheDefaultsUntilAValueIsSet) {
     sdk.DetachRecord(object, record);
     EXPECT_EQ(sdk.GetNumRecords(object), 0);
     EXPECT_EQ(sdk.GetRecordByName(object, "Asset"), nullptr);
+}
+
+// What a plug-in read of a format's fields may be kept while the version stays: every change of a value, of
+// the fields or of the whole format moves it, and no answer is ever given twice, on this format or another.
+TEST_F(Records, TheFormatVersionMovesWithEveryChangeOfItsFieldsAndNeverComesBack) {
+    std::set<uint64_t> seen{sdk.GetFormatVersion(format)};
+    const auto moved = [&](const char* what) {
+        EXPECT_TRUE(seen.insert(sdk.GetFormatVersion(format)).second) << what;
+    };
+    const auto stayed = [&](const char* what) {
+        EXPECT_EQ(sdk.GetFormatVersion(format), *seen.rbegin()) << what;
+    };
+    EXPECT_EQ(sdk.GetFormatVersion(nullptr), 0u);
+    EXPECT_EQ(sdk.GetFormatVersion(object), 0u) << "an object that is no format";
+    MCObjectHandle record = sdk.AttachRecord(object, format);
+    EXPECT_EQ(sdk.GetFormatVersion(record), 0u) << "a record";
+
+    Value(format, 0);
+    stayed("a read");
+    ASSERT_TRUE(sdk.SetFieldValue(record, 0, "P-1"));
+    stayed("a record's value set");
+    ASSERT_TRUE(sdk.SetFieldValue(format, 0, "none"));
+    stayed("the value the field held set again");
+    EXPECT_FALSE(sdk.SetFieldValue(format, 1, "three"));
+    stayed("a value the field refused");
+
+    doc.OpenUndoEvent();
+    ASSERT_TRUE(sdk.SetFieldValue(format, 1, "4"));
+    moved("a value set");
+    doc.EndUndoEvent();
+    ASSERT_TRUE(doc.UndoLastEvent());
+    EXPECT_EQ(Value(format, 1), "3");
+    moved("the format restored by an undo");
+    ASSERT_GE(sdk.AddField(format, "Size", 1, "0", true), 0);
+    moved("a field added");
+    ASSERT_TRUE(sdk.DeleteField(format, 2));
+    moved("a field deleted");
+
+    EXPECT_TRUE(seen.insert(sdk.GetFormatVersion(sdk.CreateRecordFormat("Other", 1))).second)
+        << "another format";
+    Standin::Application other;
+    other.Doc().Load(doc.Save());
+    EXPECT_TRUE(seen.insert(other.SDK().GetFormatVersion(other.SDK().GetNamedObject("Asset"))).second)
+        << "the format read from a file";
 }
 
 TEST_F(Records, VisibilityIsVariable900OfAFormat) {
