@@ -5,7 +5,6 @@
 
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
-#include "services/SearchObjects.h"
 #include "services/UtilityObjectGeometry.h"
 #include "services/UtilitySpaces.h"
 
@@ -69,11 +68,16 @@ void VWSymbolObjectObj::FindPolyConnection() {
             SetParamString("Poly_Name", "");
         }
     }
-    SearchObjects search;
+    // A polygon that holds the point meets it with its plan bounds: the host's index of places gives those
+    // few, in drawing order, instead of a walk of the drawing.
+    TransformMatrix matrix;
+    gSDK->GetEntityMatrix(fObject, matrix);
+    const WorldPt3 at = (kInsertionPoint + VWPoint3D(matrix.offset)).AsWorldPt3();
     for (const MCObjectHandle candidate :
-         search.Search(TraversalOptions::AllDrawing,
-                       std::vector<int16_t>{ObjectKinds::Polygon, ObjectKinds::Polyline})) {
-        if (!ValidateConnection(candidate, kInsertionPoint))
+         gSDK->FindObjectsInRect(TraversalOptions::AllDrawing, WorldRect{at.x, at.y, at.x, at.y}, {})) {
+        const int16_t kind = gSDK->GetObjectType(candidate);
+        if ((kind != ObjectKinds::Polygon && kind != ObjectKinds::Polyline) ||
+            !ValidateConnection(candidate, kInsertionPoint))
             continue;
         fPolyName = gSDK->GetObjectName(candidate);
         SetParamString("Poly_Name", fPolyName);
