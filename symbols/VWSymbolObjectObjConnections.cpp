@@ -5,6 +5,7 @@
 
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
+#include "services/SearchObjects.h"
 #include "services/UtilityObjectGeometry.h"
 #include "services/UtilitySpaces.h"
 
@@ -68,16 +69,11 @@ void VWSymbolObjectObj::FindPolyConnection() {
             SetParamString("Poly_Name", "");
         }
     }
-    // A polygon that holds the point meets it with its plan bounds: the host's index of places gives those
-    // few, in drawing order, instead of a walk of the drawing.
-    TransformMatrix matrix;
-    gSDK->GetEntityMatrix(fObject, matrix);
-    const WorldPt3 at = (kInsertionPoint + VWPoint3D(matrix.offset)).AsWorldPt3();
+    SearchObjects search;
     for (const MCObjectHandle candidate :
-         gSDK->FindObjectsInRect(TraversalOptions::AllDrawing, WorldRect{at.x, at.y, at.x, at.y}, {})) {
-        const int16_t kind = gSDK->GetObjectType(candidate);
-        if ((kind != ObjectKinds::Polygon && kind != ObjectKinds::Polyline) ||
-            !ValidateConnection(candidate, kInsertionPoint))
+         search.Search(TraversalOptions::AllDrawing,
+                       std::vector<int16_t>{ObjectKinds::Polygon, ObjectKinds::Polyline})) {
+        if (!ValidateConnection(candidate, kInsertionPoint))
             continue;
         fPolyName = gSDK->GetObjectName(candidate);
         SetParamString("Poly_Name", fPolyName);
