@@ -3,8 +3,8 @@
 // confirming the space and the polygon it stands in. Each object stands in a room and a zone of its own,
 // linked by name ("__Space_ID", "Poly_Name"), so that it reads only those two and its cost must stay flat as
 // the drawing grows. `SymbolObjectsOrgnOutsideZones` is the same over objects that stand in no zone: each
-// asks the host for the polygons at its place at every regeneration, which must not grow with the drawing
-// either, nor with the objects the event recorded before it.
+// searches the drawing for a polygon holding it at every regeneration, which still grows with the drawing
+// (docs/benchmarks.md says why that search is not asked of the host's index of places).
 
 #include "LoadedHost.h"
 #include "host/VWParametricObj.h"
