@@ -2,7 +2,7 @@
 // A drawing of N lighting fixtures on 100 panels: 10 switchboards ("SB1" ...) feeding 9 branch panels each
 // ("BP1" ...), the fixtures on power circuits of 10 spread over the branch panels in turn, each fixture
 // asking 100 VA on phase 1 through one power connector. The circuits may be kept to the first branch panels,
-// and the drawing may have fewer or more switchboards, each with its 9 branch panels.
+// and the drawing may have fewer or more switchboards, each with its 9 branch panels (or as many as given).
 
 #include "connectors/SystemMembership.h"
 #include "definitions/Systems.h"
@@ -28,15 +28,14 @@ class PanelDrawing {
 public:
     // The circuits go to the first `branchesUsed` branch panels in turn (all of them by default).
     PanelDrawing(Standin::Application& app, int devices, size_t branchesUsed = kSwitchBoards * kBranchesEach,
-                 int switchBoards = kSwitchBoards)
-        : fApp(app) {
+                 int switchBoards = kSwitchBoards, int branchesEach = kBranchesEach)
+        : fApp(app), fBranchesEach(size_t(branchesEach)) {
         for (const char* type : {"QV_SwitchBoard", "QV_BranchPanel", kDeviceType})
             fApp.ParametricTypes().EnsureType(type);
         for (int s = 0; s < switchBoards; ++s) {
             fBoards.push_back(Panel("QV_SwitchBoard", "SB" + std::to_string(s + 1)));
-            for (int b = 0; b < kBranchesEach; ++b) {
-                fBranches.push_back(
-                    Panel("QV_BranchPanel", "BP" + std::to_string(s * kBranchesEach + b + 1)));
+            for (int b = 0; b < branchesEach; ++b) {
+                fBranches.push_back(Panel("QV_BranchPanel", "BP" + std::to_string(s * branchesEach + b + 1)));
                 Join(Primary(fBranches.back()), Circuit(fBoards.back()));
             }
         }
@@ -59,8 +58,8 @@ public:
         std::vector<MCObjectHandle> panels;
         for (size_t s = 0; s < fBoards.size(); ++s) {
             panels.push_back(fBoards[s]);
-            for (size_t b = 0; b < size_t(kBranchesEach); ++b)
-                panels.push_back(fBranches[s * kBranchesEach + b]);
+            for (size_t b = 0; b < fBranchesEach; ++b)
+                panels.push_back(fBranches[s * fBranchesEach + b]);
         }
         return panels;
     }
@@ -115,6 +114,7 @@ private:
     }
 
     Standin::Application& fApp;
+    size_t fBranchesEach;
     std::vector<MCObjectHandle> fBoards;
     std::vector<MCObjectHandle> fBranches;
     sSystem fCircuit;

@@ -5,6 +5,10 @@
 //   another, as vzhost's `regenerate` step does; each panel sums its own circuits anew and passes what
 //   changed to the switchboard feeding it, so that N panels cost N sums of one panel, not N sums of every
 //   panel;
+// - `PanelsRegeneratedByHostStep/N`: vzhost's `regenerate` step naming every panel of a drawing of N panels
+//   (N/4 switchboards feeding 3 branch panels each, 10 lamps on a circuit of every branch panel): the host's
+//   reset of several objects in one step, framed by the notifications that a reset started and ended, the
+//   panels summed once when the step ends;
 // - `PanelsPlacedOneByOne/N`: N branch panels placed one by one, each with a tool step of its own (a click of
 //   the branch panel tool, the panel made, numbered and regenerated), in a new drawing; the new panel sums
 //   its own circuits alone, however many panels the drawing holds.
@@ -79,6 +83,35 @@ void PanelsPasted(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * panels);
 }
 BENCHMARK(PanelsPasted)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+constexpr int kBranchesOfFour = 3;
+
+void PanelsRegeneratedByHostStep(benchmark::State& state) {
+    const int panels = int(state.range(0));
+    const int boards = panels / (kBranchesOfFour + 1);
+    PlayerHost fresh;
+    const PanelDrawing drawing(fresh.host.app, boards * kBranchesOfFour * PanelBench::kCircuitSize,
+                               size_t(boards * kBranchesOfFour), boards, kBranchesOfFour);
+    VWFC::VWObjects::VWPanelObj::CalculatePanels();
+    const std::vector<MCObjectHandle> all = drawing.Panels();
+    nlohmann::json names = nlohmann::json::array();
+    for (size_t k = 0; k < all.size(); ++k) {
+        const std::string name = "Panel-" + std::to_string(k + 1);
+        fresh.host.app.SDK().SetObjectName(all[k], name.c_str());
+        names.push_back(name);
+    }
+    const nlohmann::json step = {{"step", "regenerate"}, {"objects", names}};
+    const int32_t regenerationsBefore = all.front()->regenerations;
+    size_t played = 0;
+    for (auto _ : state)
+        fresh.player->PlayNumbered(++played, step);
+    if (all.front()->regenerations == regenerationsBefore)
+        state.SkipWithError("the panels were not regenerated");
+    if (drawing.BoardsTotal() != boards * kBranchesOfFour * PanelBench::kCircuitSize * kDeviceLoad)
+        state.SkipWithError("the switchboards do not show every lamp's load");
+    state.SetItemsProcessed(state.iterations() * panels);
+}
+BENCHMARK(PanelsRegeneratedByHostStep)->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond);
 
 nlohmann::json PlaceOnePanel(int k) {
     return {{"step", "tool"},

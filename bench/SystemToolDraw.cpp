@@ -1,8 +1,9 @@
 // The duct system tool chosen on a system of N air terminals spread over a floor, then one redraw with the
 // cursor over the first terminal: the set-up reads the system's members from its settings record and
-// selects them, and the drawing frames them and ties each to its nearest predecessor through a plan grid.
-// The cost per member must stay flat as the system grows. The test puts the terminal under the cursor, so
-// that the stand-in's own search of the drawing under the cursor stays out of the figures.
+// selects them, and the drawing frames them (their bounds read in one question from the host's index of
+// places, which it keeps as the drawing changes) and ties each to its nearest predecessor through a plan
+// grid. The cost per member must stay flat as the system grows. The test puts the terminal under the cursor,
+// so that the stand-in's own search of the drawing under the cursor stays out of the figures.
 
 #include "LoadedHost.h"
 #include "connectors/ConnectorsIdentifiers.h"

@@ -31,8 +31,10 @@ constexpr double kDirectionProbe = 500;
 
 void AddConnectorHotSpots(ConnectorHotSpots& hotSpots, MEP::eDiscipline discipline,
                           const std::function<bool(MCObjectHandle connector)>& accept) {
+    // The host's index of types gives the equipment objects, at the cost of those alone.
     SearchObjects search;
-    for (const MCObjectHandle object : search.Search(kTraverseAll, kParametricNode)) {
+    for (const MCObjectHandle object :
+         search.Search(kTraverseAll, {kParametricNode}, VWMEPEquipmentObj::EquipmentTypeNames())) {
         MEP::eEquipmentType type;
         if (!VWMEPEquipmentObj::GetEquipmentType(object, type))
             continue;

@@ -26,7 +26,9 @@ size_t NearestPointIndex(const std::vector<WorldPt3>& points, const WorldPt3& ta
 namespace {
 
 // The points inserted so far, by plan cell. The grid covers the plan extent of all points with about one
-// cell per point.
+// cell per point. Each cell's points are laid out once, in list order, in one array; the points are
+// inserted in list order, so those inserted into a cell are the first of its points, and an insertion
+// counts one more of them.
 class PlanGrid {
 public:
     explicit PlanGrid(const std::vector<WorldPt3>& points) : fPoints(&points) {
@@ -45,13 +47,26 @@ public:
         fCell = area > 0 ? std::sqrt(area / static_cast<double>(points.size())) : 1.0;
         fColumns = Count(width);
         fRows = Count(height);
-        fCells.resize(static_cast<size_t>(fColumns) * static_cast<size_t>(fRows));
+        const size_t cells = static_cast<size_t>(fColumns) * static_cast<size_t>(fRows);
+        fCellOf.reserve(points.size());
+        fFirst.assign(cells + 1, 0);
+        for (const WorldPt3& point : points) {
+            fCellOf.push_back(CellIndex(Column(point.x), Row(point.y)));
+            ++fFirst[fCellOf.back() + 1];
+        }
+        for (size_t cell = 0; cell < cells; ++cell)
+            fFirst[cell + 1] += fFirst[cell];
+        fInserted.assign(cells, 0);
+        fSlots.resize(points.size());
+        for (size_t index = 0; index < points.size(); ++index) {
+            const size_t cell = fCellOf[index];
+            fSlots[fFirst[cell] + fInserted[cell]++] = index;
+        }
+        std::ranges::fill(fInserted, 0);
     }
 
-    void Insert(size_t index) {
-        const WorldPt3& point = (*fPoints)[index];
-        fCells[CellIndex(Column(point.x), Row(point.y))].push_back(index);
-    }
+    // The next point of the list; the points must be inserted in list order.
+    void Insert(size_t index) { ++fInserted[fCellOf[index]]; }
 
     // The nearest inserted point; ties go to the lowest index. At least one point must be inserted.
     size_t Nearest(const WorldPt3& point) const {
@@ -92,8 +107,9 @@ private:
     template <class Visit> void VisitCell(int64_t column, int64_t row, Visit& visit) const {
         if (column < 0 || row < 0 || column >= fColumns || row >= fRows)
             return;
-        for (size_t candidate : fCells[CellIndex(column, row)])
-            visit(candidate);
+        const size_t cell = CellIndex(column, row);
+        for (size_t slot = fFirst[cell]; slot < fFirst[cell] + fInserted[cell]; ++slot)
+            visit(fSlots[slot]);
     }
 
     // The cells at Chebyshev distance `ring` from the cell.
@@ -118,7 +134,10 @@ private:
     double fCell = 1;
     int64_t fColumns = 1;
     int64_t fRows = 1;
-    std::vector<std::vector<size_t>> fCells;
+    std::vector<size_t> fCellOf;   // each point's cell
+    std::vector<size_t> fFirst;    // each cell's first slot, and after the last cell the slots' end
+    std::vector<size_t> fInserted; // each cell's points inserted
+    std::vector<size_t> fSlots;    // the points, cell by cell, each cell's in list order
 };
 
 } // namespace

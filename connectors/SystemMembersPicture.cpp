@@ -35,13 +35,14 @@ void SystemMembersPicture::Follow(const std::vector<MCObjectHandle>& members) {
     fMade = true;
     fChanges = changes;
     fMembers = members;
-    fFrame = {};
+    // The host keeps the members' bounds: one question frames them all, where each member's contents would
+    // be measured again.
+    fFrame =
+        VWFC::Math::VWRectangle2D(Utility::ResizeWorldRect(gSDK->GetObjectsBounds(members), kFrameMargin));
     fPoints.clear();
     fPoints.reserve(members.size());
-    for (MCObjectHandle member : members) {
-        fFrame.Unite(MemberFrame(member));
+    for (MCObjectHandle member : members)
         fPoints.push_back(InsertionPoint(member));
-    }
     fNearest = NearestEarlierPoints(fPoints);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the system tools draw of a system's members at every redraw: the frame round them (the union of
-// their plan bounds, each grown by 200 on every side), their insertion points, and the nearest-neighbour
+// their plan bounds, grown by 200 on every side), their insertion points, and the nearest-neighbour
 // tree that ties each point to the nearest of those before it. Reading every member's bounds and building
 // the tree at every cursor move would cost the members at each move; the picture is kept instead, made
 // again when the member list or the drawing changed since it was made (the host's count of the drawing's

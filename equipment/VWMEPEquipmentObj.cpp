@@ -11,6 +11,7 @@
 #include "services/UtilityResources.h"
 
 #include <memory>
+#include <span>
 
 using namespace VWFC::Math;
 
@@ -183,24 +184,40 @@ TXString VWMEPEquipmentObj::GetSymbolName() const {
     return Utility::SymbolDefinitionNamed(fSecondarySymbolName) ? fSecondarySymbolName : fSymbolName;
 }
 
-// The object's type name is read once and compared with each kind's, which a traversal of a whole drawing
-// asks of every object.
-bool VWMEPEquipmentObj::GetEquipmentType(MCObjectHandle object, MEP::eEquipmentType& type) {
-    if (!IsParametricObject(object))
-        return false;
+namespace {
+
+// The equipment objects' types and their kinds.
+std::span<const std::pair<TXString, MEP::eEquipmentType>> EquipmentKinds() {
     static const std::pair<TXString, MEP::eEquipmentType> kKinds[] = {
         {VWDuctAirTerminalObj::kUniversalName, MEP::kTerminalOrFixture},
         {VWPlumbingFixtureObj::kUniversalName, MEP::kTerminalOrFixture},
         {VWDuctAccessoryObj::kUniversalName, MEP::kAccessory},
         {VWPipeAccessoryObj::kUniversalName, MEP::kAccessory},
         {VWMechanicalEquipmentObj::kUniversalName, MEP::kMechanicalEquipment}};
+    return kKinds;
+}
+
+} // namespace
+
+// The object's type name is read once and compared with each kind's, which a traversal of a whole drawing
+// asks of every object.
+bool VWMEPEquipmentObj::GetEquipmentType(MCObjectHandle object, MEP::eEquipmentType& type) {
+    if (!IsParametricObject(object))
+        return false;
     const TXString name = gSDK->GetParametricName(object);
-    for (const auto& [kindName, kind] : kKinds)
+    for (const auto& [kindName, kind] : EquipmentKinds())
         if (name == kindName) {
             type = kind;
             return true;
         }
     return false;
+}
+
+TXStringArray VWMEPEquipmentObj::EquipmentTypeNames() {
+    TXStringArray names;
+    for (const auto& kind : EquipmentKinds())
+        names.Append(kind.first);
+    return names;
 }
 
 } // namespace VWFC::VWObjects

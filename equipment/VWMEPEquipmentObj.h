@@ -75,6 +75,8 @@ public:
 
     // The kind of an equipment object; false (kind untouched) for anything else, electrical devices too.
     static bool GetEquipmentType(MCObjectHandle object, MEP::eEquipmentType& type);
+    // The universal names of the equipment objects' types, those GetEquipmentType knows.
+    static TXStringArray EquipmentTypeNames();
 
     // Systems (static, on the equipment object), inside the caller's open undo event.
     // Assigns the one free connector of the discipline, or those the connector chooser gives; true when

@@ -99,6 +99,10 @@ public:
     // layer, each character 0.6 of that wide, placed about its origin by its justification and vertical
     // alignment (SetTextJustification).
     virtual WorldRect GetObjectBounds(MCObjectHandle object) = 0;
+    // The union of the objects' rectangles in plan, as GetObjectBounds gives each; empty for none. The host
+    // answers those of the layers' top level from its index of places (FindObjectsInRect's), which keeps
+    // each one's rectangle as the drawing changes, so that framing many objects costs a lookup each.
+    virtual WorldRect GetObjectsBounds(const std::vector<MCObjectHandle>& objects) = 0;
     // The box in space around the object, in the coordinates of its container; empty (inverted) for a
     // null handle, an object without geometry or a plan object (drawn in the plan alone).
     virtual WorldCube GetObjectCube(MCObjectHandle object) = 0;

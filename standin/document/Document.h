@@ -436,6 +436,9 @@ public:
     // layers is asked (no descent, and options 4 and 6 add no symbol definitions); an empty rectangle meets
     // nothing. Answered from a PlanIndex: the cost follows the objects near the rectangle.
     std::vector<HostObject*> ObjectsMeeting(int16_t option, const WorldRect& rect) const;
+    // The union of the objects' Bounds; empty for none. Those of the layers' top level are read from the
+    // PlanIndex, brought up to date as ObjectsMeeting does it; the others are measured.
+    WorldRect UnitedBounds(const std::vector<HostObject*>& objects) const;
     // Whether the point lies within the distance, in plan, of the lines of the layer's object or of what it
     // holds: the lines are kept per object (PickOutlines) until the object is filed anew. Asked of the
     // objects ObjectsMeeting answered, which marks those an open undo event recorded.
@@ -714,6 +717,9 @@ private:
     // Off while a drawing is read: the numbers read are set after the objects enter it (DocumentReader).
     bool fNumberOnEntry = true;
     uint64_t fIdentifierDraws = 0;
+    // The plan index brought up to date: the marked objects filed anew, those an open undo event recorded
+    // too.
+    void UpdatePlanIndex() const;
     mutable PlanIndex fPlanIndex;
     mutable PickOutlines fPickOutlines; // marked with the plan index
     mutable uint64_t fChanges = 0;

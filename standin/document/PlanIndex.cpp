@@ -72,6 +72,13 @@ void PlanIndex::Unfile(HostObject* object) {
     fFiled.erase(filed);
 }
 
+std::optional<WorldRect> PlanIndex::BoundsOf(const HostObject* object) const {
+    const auto filed = fFiled.find(const_cast<HostObject*>(object));
+    if (filed == fFiled.end())
+        return std::nullopt;
+    return filed->second.bounds;
+}
+
 std::vector<HostObject*> PlanIndex::Meeting(const WorldRect& rect) const {
     std::vector<HostObject*> near;
     if (rect.IsEmpty())

@@ -34,6 +34,8 @@ public:
     void Update(const Filing& filing);
     // The filed objects whose bounds meet the rectangle, edges included, each once, in no set order.
     std::vector<HostObject*> Meeting(const WorldRect& rect) const;
+    // The bounds the object was filed with; none for an object not filed.
+    std::optional<WorldRect> BoundsOf(const HostObject* object) const;
 
 private:
     // A square by its column and row. Squares are told apart by both numbers: a key folded from the two

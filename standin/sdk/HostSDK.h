@@ -61,6 +61,7 @@ public:
     bool GetObjectModelMatrix(MCObjectHandle object, TransformMatrix& matrix) override;
     bool SetEntityMatrix(MCObjectHandle object, const TransformMatrix& matrix) override;
     WorldRect GetObjectBounds(MCObjectHandle object) override;
+    WorldRect GetObjectsBounds(const std::vector<MCObjectHandle>& objects) override;
     WorldCube GetObjectCube(MCObjectHandle object) override;
     uint64_t GetDrawingChangeCount() override;
     std::vector<MCObjectHandle> FindObjectsInRect(int16_t traversalOption, const WorldRect& rect,

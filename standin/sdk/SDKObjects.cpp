@@ -166,6 +166,10 @@ WorldRect HostSDK::GetObjectBounds(MCObjectHandle object) {
     return Doc().Bounds(object);
 }
 
+WorldRect HostSDK::GetObjectsBounds(const std::vector<MCObjectHandle>& objects) {
+    return Doc().UnitedBounds(objects);
+}
+
 WorldCube HostSDK::GetObjectCube(MCObjectHandle object) {
     return Doc().Cube(object);
 }

@@ -77,10 +77,11 @@ protected:
     }
 
     // Equipment at `at`, turned by `rotation` degrees in plan, holding the connectors in its profile group.
-    MCObjectHandle Equipment(const WorldPt3& at, double rotation, const std::vector<ConnectorPlace>& places) {
+    MCObjectHandle Equipment(const WorldPt3& at, double rotation, const std::vector<ConnectorPlace>& places,
+                             const char* type = "QV_MechanicalEquipment") {
         MCObjectHandle equipment = nullptr;
         InEvent([&] {
-            equipment = sdk.CreateCustomObject("QV_MechanicalEquipment", at, rotation);
+            equipment = sdk.CreateCustomObject(type, at, rotation);
             const MCObjectHandle group = sdk.CreateGroup();
             for (const ConnectorPlace& place : places) {
                 const MCObjectHandle connector = sdk.CreateCustomObject(place.type, {}, 0);
@@ -177,6 +178,41 @@ TEST_F(ToolHotSpotsTest, EachToolOffersHotSpotsOnTheConnectorsOfItsDisciplineOnl
         EXPECT_TRUE(app.ReleaseTool());
         EXPECT_TRUE(app.Tools().HotSpots().empty());
     }
+}
+
+// Every kind of equipment (each holding a pipe outlet here) offers its connectors, far from the origin,
+// turned, mirrored and on every layer, in drawing order; a component and a free connector offer none.
+TEST_F(ToolHotSpotsTest, EveryKindOfEquipmentOnEveryLayerOffersItsConnectorsInDrawingOrder) {
+    constexpr double kFar = 1e7;
+    const ConnectorPlace outlet{"QV_PipeConnector", {400, 0, 300}, {1, 0, 0}, kPipeConnector};
+    const MCObjectHandle ground = sdk.GetActiveLayer();
+    Equipment({kFar, kFar, 0}, 0, {outlet}, "QV_PlumbingFixture");
+    Create(MEP::kPiping, MEP::kSegmentGroup, {{kFar, kFar, 0}, {kFar + 1000, kFar, 0}});
+    const MCObjectHandle mirrored = Equipment({kFar + 5000, kFar, 0}, 0, {outlet}, "QV_PipeAccessory");
+    InEvent([&] {
+        TransformMatrix matrix = mirrored->matrix;
+        matrix.v[0][0] = -1; // across its y axis
+        sdk.SetEntityMatrix(mirrored, matrix);
+        sdk.CreateCustomObject("QV_PipeConnector", {kFar, kFar, 0}, 0);
+    });
+    const MCObjectHandle upper = sdk.CreateLayer("Upper");
+    upper->layer.elevation = 3000;
+    sdk.SetActiveLayer(upper);
+    Equipment({kFar, kFar + 5000, 0}, 90, {outlet}, "QV_AirTerminal");
+    sdk.SetActiveLayer(ground);
+    Equipment({-kFar, -kFar, 0}, 0, {outlet}, "QV_DuctAccessory");
+
+    ASSERT_TRUE(app.ChooseTool("qf_PipeComponent Tool"));
+    const ConnectorHotSpots& records = HotSpotRecords::Of(Sink());
+    const WorldPt3 expected[] = {{kFar + 400, kFar, 300},
+                                 {kFar + 4600, kFar, 300},
+                                 {-kFar + 400, -kFar, 300},
+                                 {kFar, kFar + 5400, 3300}};
+    ASSERT_EQ(records.GetCount(), std::size(expected));
+    for (size_t k = 0; k < std::size(expected); ++k)
+        EXPECT_TRUE(Near(records.GetData(k).position.AsWorldPt3(), expected[k]))
+            << k << ": " << Text(records.GetData(k).position.AsWorldPt3());
+    EXPECT_TRUE(app.ReleaseTool());
 }
 
 struct DirectionCase {

@@ -423,6 +423,21 @@ TEST_F(SystemToolTest, TheFrameAndLinesFollowEveryChangeOfTheMembersWhileTheTool
          [&](Handles& members, MCObjectHandle) {
              Standin::RotateObjects(app, {members[2]}, 90, {0, 0}, "Rotate");
          }},
+        {"the members moved far from the origin, one mirrored there",
+         [&](Handles& members, MCObjectHandle) {
+             Standin::MoveObjects(app, members, {1e7, -1e7, 0}, "Move");
+             app.ToolMoveCursor(kCursorAway);
+             Standin::MirrorObjects(app, {members[1]}, {1e7, -1e7}, {1e7, 0}, "Mirror");
+         }},
+        {"a member taken to the storey above",
+         [&](Handles& members, MCObjectHandle) {
+             const MCObjectHandle upper = app.SDK().CreateLayer("Upper");
+             upper->layer.elevation = 3000;
+             InEvent([&] {
+                 app.SDK().AddBeforeSwapObject(members[1]);
+                 app.SDK().AddObjectToContainer(members[1], upper);
+             });
+         }},
         {"a move undone",
          [&](Handles& members, MCObjectHandle) {
              Standin::MoveObjects(app, {members[1]}, {0, -7000, 0}, "Move");

@@ -139,4 +139,27 @@ TEST_F(SymbolObjectDrawConnections, ThePolygonIsFoundKeptAndDropped) {
     EXPECT_EQ(LabelField(object, "SymbolObject_Label", "PolyName"), "");
 }
 
+// Far from the origin, a polygon turned by 45 degrees holds what lies inside its outline, not what lies in
+// the corners of its plan bounds; of two that hold the object the first in drawing order is taken, and a
+// mirrored one (its corners clockwise) on the storey above holds as well.
+TEST_F(SymbolObjectDrawConnections, ThePolygonIsFoundByItsOutlineFarFromTheOriginTurnedOrMirrored) {
+    constexpr double kFar = 1e7;
+    HostObject* turned = Doc().CreateObject(ObjectKinds::Polygon);
+    turned->points = {
+        {kFar - 2000, kFar, 0}, {kFar, kFar - 2000, 0}, {kFar + 2000, kFar, 0}, {kFar, kFar + 2000, 0}};
+    ASSERT_TRUE(Doc().SetName(turned, "Turned"));
+    sdk.SetActiveLayer(Layer("Upper"));
+    HostObject* mirrored = Doc().CreateObject(ObjectKinds::Polygon);
+    mirrored->points = {
+        {kFar, kFar, 0}, {kFar, kFar + 3000, 0}, {kFar + 3000, kFar + 3000, 0}, {kFar + 3000, kFar, 0}};
+    ASSERT_TRUE(Doc().SetName(mirrored, "Mirrored"));
+
+    EXPECT_EQ(Param(SymbolObject({kFar - 1000, kFar + 500, 0}), "Poly_Name"), "Turned");
+    EXPECT_EQ(Param(SymbolObject({kFar + 500, kFar + 500, 0}), "Poly_Name"), "Turned")
+        << "first in drawing order";
+    EXPECT_EQ(Param(SymbolObject({kFar + 1800, kFar + 1800, 0}), "Poly_Name"), "Mirrored")
+        << "within the turned polygon's bounds, outside its outline";
+    EXPECT_EQ(Param(SymbolObject({kFar - 1800, kFar - 1800, 0}), "Poly_Name"), "");
+}
+
 } // namespace

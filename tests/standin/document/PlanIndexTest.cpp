@@ -147,7 +147,8 @@ TEST_F(PlanIndexTest, AnObjectIsFoundWhereItLiesAfterEveryChangeAndNotWhereItLay
 }
 
 // Random edits of a drawing of polygons, groups and regenerated objects, some of them inside undo events that
-// are then undone: after every edit the index answers what a look at every object's bounds answers, and the
+// are then undone: after every edit the index answers what a look at every object's bounds answers, the
+// united bounds of some objects read from it what their bounds measured one by one unite to, and the
 // index of types (TypeIndexTest.cpp), marked by the same changes, what a look at every object's type does.
 class PlanIndexEditsTest : public PlanIndexTest {
 protected:
@@ -184,6 +185,29 @@ protected:
                 found.push_back(object);
         }
         return found;
+    }
+    // Some objects of the layers and a group's member, their bounds united by the host against those
+    // measured one by one.
+    void ExpectUnitedBoundsMeasured(int step) {
+        std::vector<MCObjectHandle> some;
+        for (MCObjectHandle object : Objects()) {
+            if (fPick() % 3 == 0) // apart from the edits' choices, which stay as they were
+                some.push_back(object);
+            if (object->kind == ObjectKinds::Group && object->firstMember)
+                some.push_back(object->firstMember);
+        }
+        WorldRect measured;
+        for (MCObjectHandle object : some) {
+            const WorldRect bounds = app.Doc().Bounds(object);
+            if (bounds.IsEmpty())
+                continue;
+            measured = measured.IsEmpty() ? bounds
+                                          : WorldRect{std::min(measured.left, bounds.left),
+                                                      std::max(measured.top, bounds.top),
+                                                      std::max(measured.right, bounds.right),
+                                                      std::min(measured.bottom, bounds.bottom)};
+        }
+        EXPECT_EQ(sdk.GetObjectsBounds(some), measured) << "step " << step;
     }
     WorldRect Rectangle() {
         const WorldPt3 corner = Point();
@@ -254,10 +278,12 @@ protected:
         }
     }
     // A few edits in one undo event, undone before it ends or by the user's undo after it ended.
-    void EditAndUndo() {
+    void EditAndUndo(int step) {
         sdk.SupportUndoAndRemove();
-        for (size_t edits = 1 + Below(3); edits > 0; --edits)
+        for (size_t edits = 1 + Below(3); edits > 0; --edits) {
             Edit(true);
+            ExpectUnitedBoundsMeasured(step);
+        }
         if (Below(2) == 0)
             return sdk.UndoAndRemove();
         sdk.NameUndoEvent("Edits");
@@ -267,6 +293,7 @@ protected:
 
     static constexpr double kRange = 12000; // a dozen squares each way from the origin
     std::mt19937 fRandom{90};
+    std::mt19937 fPick{91};
     WorldPt3 fExtent;
 };
 
@@ -274,9 +301,10 @@ TEST_F(PlanIndexEditsTest, TheObjectsMeetingARectangleAreThoseWhoseBoundsMeetItA
     sdk.CreateLayer("Second");
     for (int step = 0; step < 3000; ++step) {
         if (Below(4) == 0)
-            EditAndUndo();
+            EditAndUndo(step);
         else
             Edit();
+        ExpectUnitedBoundsMeasured(step);
         for (int question = 0; question < 3; ++question) {
             const WorldRect rect = Rectangle();
             ASSERT_EQ(app.Doc().ObjectsMeeting(TraversalOptions::Everything, rect), Scanned(rect))
