@@ -199,7 +199,13 @@ TEST_F(ArrayObjGrid, ARegenerationLeavesEveryPointAsAFirstOneMakesIt) {
         EXPECT_TRUE(sdk.SetCustomControlPointVisible(array, 9, false));
         EXPECT_TRUE(sdk.SetCustomControlPoint2DOnly(array, 8, true));
         EXPECT_TRUE(sdk.SetCustomControlPoint(array, 3, {1, 2, 3}));
-        EXPECT_EQ(ChangesLeftAfterUndo(Doc(), [&] { Write(array, {{"Iterations_X", count}}); }), "");
+        // Recorded first, as the pane records the object whose value it writes.
+        EXPECT_EQ(ChangesLeftAfterUndo(Doc(),
+                                       [&] {
+                                           Doc().RecordUndo(Standin::UndoRecordKind::BothSwap, array);
+                                           Write(array, {{"Iterations_X", count}});
+                                       }),
+                  "");
         Write(array, {{"Iterations_X", count}});
 
         ArrayObj wrapper(array);
