@@ -6,6 +6,8 @@
 #include "frame/CShapePaneWidgetRaw.h"
 #include "frame/CShapePaneWidgetUnit.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace VWFC::PluginSupport {
@@ -14,6 +16,10 @@ namespace {
 
 CShapePaneWidgetDuplicateStatic* AsTwin(CAbstractShapePaneWidgetBase* widget) {
     return dynamic_cast<CShapePaneWidgetDuplicateStatic*>(widget);
+}
+
+char16_t AsciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 0x20) : c;
 }
 
 } // namespace
@@ -96,8 +102,28 @@ void CShapePaneWidgetContainer::DropTwinsOf(const CAbstractShapePaneWidgetBase* 
     }
 }
 
+// ASCII letters fold to lower case, as CompareNoCase folds them; a text holding another character is
+// compared by CompareNoCase itself.
+int CShapePaneWidgetContainer::NameLess::CompareAscii(const TXString& text, const char* name) {
+    const std::u16string& characters = text.GetU16();
+    std::size_t i = 0;
+    for (; i < characters.size() && name[i] != '\0'; ++i) {
+        if (characters[i] >= 0x80)
+            return CompareNoCase(text, TXString(name));
+        const char16_t a = AsciiLower(characters[i]);
+        const char16_t b = AsciiLower(char16_t(name[i]));
+        if (a != b)
+            return a < b ? -1 : 1;
+    }
+    if (i == characters.size())
+        return name[i] == '\0' ? 0 : -1;
+    return 1;
+}
+
 CAbstractShapePaneWidgetBase* CShapePaneWidgetContainer::GetWidget(const char* name) const {
-    const auto found = fPositions.find(TXString(name));
+    const bool ascii = std::all_of(name, name + std::strlen(name),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const auto found = ascii ? fPositions.find(AsciiName{name}) : fPositions.find(TXString(name));
     return found == fPositions.end() ? nullptr : fEntries[found->second].widget.get();
 }
 

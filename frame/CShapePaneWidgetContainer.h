@@ -62,8 +62,18 @@ private:
         uint64_t groupKey = 0;
         std::unique_ptr<CAbstractShapePaneWidgetBase> widget;
     };
+    // A name asked for in ASCII, compared without making a text of it: the panes ask for widgets by name at
+    // every value they move, a dozen names a row.
+    struct AsciiName {
+        const char* name;
+    };
     struct NameLess {
+        using is_transparent = void;
         bool operator()(const TXString& a, const TXString& b) const { return CompareNoCase(a, b) < 0; }
+        bool operator()(const TXString& a, AsciiName b) const { return CompareAscii(a, b.name) < 0; }
+        bool operator()(AsciiName a, const TXString& b) const { return CompareAscii(b, a.name) > 0; }
+        // CompareNoCase of the text and the ASCII name.
+        static int CompareAscii(const TXString& text, const char* name);
     };
 
     void AddStaticTwin(CWidgetsEditProvider& rows, int indent, const char* name,

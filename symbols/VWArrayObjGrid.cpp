@@ -30,6 +30,18 @@ double ArrayGridFrameSize(double distance, int32_t count, int32_t boundary) {
     return std::clamp(size, -kMaxLegalWorldCoord, kMaxLegalWorldCoord);
 }
 
+// Whether the object's point at the index is as this code makes it: its client id the index, shown, and
+// shown in 3D views too. A point of another kind (a drawing from elsewhere) is made anew with those after it.
+bool ArrayControlPointAsMade(MCObjectHandle object, int32_t index) {
+    WorldPt3 position;
+    int32_t clientID = -1;
+    bool visible = false;
+    bool only2D = true;
+    return gSDK->GetCustomControlPoint(object, index, position, clientID) && clientID == index &&
+           gSDK->GetCustomControlPointVisible(object, index, visible) && visible &&
+           gSDK->GetCustomControlPoint2DOnly(object, index, only2D) && !only2D;
+}
+
 // Writes the count back as 1 when it is below 1.
 void RaiseToOne(VWParametricObj& array, const char* parameter, int32_t& count) {
     if (count >= 1)
@@ -133,11 +145,18 @@ std::vector<WorldPt3> VWArrayObj::FrameCorners(double length, double width, doub
 }
 
 // A grid without copy offsets (a boundary other than inner or outer) gets the frame's control points alone.
+// The points the last regeneration made stay and are moved: only those beyond the new count are removed and
+// the missing ones made, so that a regeneration of many cells does not take every point away and make it
+// anew.
 void VWArrayObj::HandleControlPoints() {
-    for (int32_t index = gSDK->GetCustomControlPointCount(fObject) - 1; index >= 0; --index)
-        gSDK->RemoveCustomControlPoint(fObject, index);
     const int32_t count = kFrameCornerCount + int32_t(fCopyOffsets.size());
-    for (int32_t index = 0; index < count; ++index)
+    const int32_t held = gSDK->GetCustomControlPointCount(fObject);
+    int32_t kept = 0;
+    while (kept < std::min(held, count) && ArrayControlPointAsMade(fObject, kept))
+        ++kept;
+    for (int32_t index = held - 1; index >= kept; --index)
+        gSDK->RemoveCustomControlPoint(fObject, index);
+    for (int32_t index = kept; index < count; ++index)
         gSDK->CreateCustomControlPoint(fObject, index);
 
     fFrameCorners = FrameCorners(fLength, fWidth, fHeight);

@@ -294,13 +294,23 @@ private:
     }
 
     // Puts the new entry where `at` stands (at the end of the last chunk for the end), splitting a chunk that
-    // grows past twice kChunk; where the entry ends up.
+    // grows past twice kChunk; where the entry ends up. An entry after the last of a full last chunk starts a
+    // chunk of its own instead, made with room for twice kChunk: a map written in order (an object's points
+    // made one after the other) fills its chunks, each allocated once, rather than splitting every chunk in
+    // half and growing each half again.
     const_iterator Insert(const_iterator at, const Key& key, T value) {
         ++fSize;
         if (fChunks->empty()) {
             fChunks.Write().push_back({SearchKey<Key>::Of(key), std::make_shared<std::vector<value_type>>(
                                                                     1, value_type(key, std::move(value)))});
             return begin();
+        }
+        if (at == end() && Entries(fChunks->size() - 1).size() == 2 * kChunk) {
+            auto entries = std::make_shared<std::vector<value_type>>();
+            entries->reserve(2 * kChunk);
+            entries->emplace_back(key, std::move(value));
+            fChunks.Write().push_back({SearchKey<Key>::Of(key), std::move(entries)});
+            return {this, fChunks->size() - 1, 0};
         }
         size_type chunk = at.fChunk, entry = at.fEntry;
         if (chunk == fChunks->size()) {

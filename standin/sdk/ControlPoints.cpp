@@ -5,6 +5,9 @@
 #include "standin/application/Application.h"
 #include "standin/document/FiniteValues.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace Standin {
 
 namespace {
@@ -87,6 +90,21 @@ public:
             values.erase(next);
     }
 
+    // Writes the coordinates that differ from those stored, to the bit (a zero keeps its sign); a point
+    // moved where it is changes nothing, so that an undo snapshot keeps sharing the values with the object.
+    void Move(int32_t group, const WorldPt3& position) {
+        const auto put = [&](Field field, double coordinate) {
+            double held = 0;
+            const TVariableBlock* value = fValues->ValueAt({group, field});
+            if (!value || !value->GetReal(held) ||
+                std::bit_cast<uint64_t>(held) != std::bit_cast<uint64_t>(coordinate))
+                fValues->insert_or_assign({group, field}, coordinate);
+        };
+        put(kX, position.x);
+        put(kY, position.y);
+        put(kZ, position.z);
+    }
+
     // The later points move down by one; the tag goes with the last point.
     void Remove(int32_t index) {
         const int32_t last = Count() - 1;
@@ -158,11 +176,7 @@ bool HostSDK::GetCustomControlPoint(MCObjectHandle object, int32_t index, WorldP
 bool HostSDK::SetCustomControlPoint(MCObjectHandle object, int32_t index, const WorldPt3& position) {
     if (!IsFinite(position))
         return false;
-    return WithPoint(object, index, [&](StoredPoints& points) {
-        ControlPoint point = points.Get(index);
-        point.position = position;
-        points.Set(index, point);
-    });
+    return WithPoint(object, index, [&](StoredPoints& points) { points.Move(index, position); });
 }
 
 bool HostSDK::RemoveCustomControlPoint(MCObjectHandle object, int32_t index) {

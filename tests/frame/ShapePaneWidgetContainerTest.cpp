@@ -96,7 +96,8 @@ TEST_F(ShapePaneWidgetContainerTest, NamesIgnoreLetterCase) {
     for (int i = 0; i < 5; ++i)
         widgets.AddWidget(*edit, 0, ("Row" + std::to_string(i)).c_str(),
                           new CShapePaneWidgetRaw(kWidgetDivider, ""), 0);
-    widgets.AddWidget(*edit, 0, "Width", width, 0); // id 6
+    widgets.AddWidget(*edit, 0, "Width", width, 0);                                       // id 6
+    widgets.AddWidget(*edit, 0, "Länge", new CShapePaneWidgetRaw(kWidgetDivider, ""), 0); // id 7
 
     struct Case {
         int id;
@@ -104,8 +105,10 @@ TEST_F(ShapePaneWidgetContainerTest, NamesIgnoreLetterCase) {
         bool isWidget;
     };
     const Case cases[] = {
-        {6, "Width", true},  {6, "WIDTH", true},   {6, "wIdTh", true},   {7, "Width", false},
-        {5, "Width", false}, {6, "Height", false}, {0, "Height", false},
+        {6, "Width", true},   {6, "WIDTH", true},   {6, "wIdTh", true},   {7, "Width", false},
+        {5, "Width", false},  {6, "Height", false}, {0, "Height", false}, {6, "Wid", false},
+        {6, "Widths", false}, {6, "Width ", false}, {7, "LÄNGE", true},   {7, "länge", true},
+        {7, "Lange", false},  {7, "Läng", false},   {6, "Länge", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(widgets.IsWidget(c.id, c.name), c.isWidget) << c.id << " " << c.name;

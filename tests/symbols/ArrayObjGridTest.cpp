@@ -183,6 +183,53 @@ TEST_F(ArrayObjGrid, ControlPointsStandOnTheFrameCornersThenOnTheCopyOffsets) {
     }
 }
 
+// A regeneration moves the points the one before made, removes those beyond the new count and makes the
+// missing ones: after growing and shrinking, every point stands where a first regeneration puts it, with
+// its index as client id, shown and in 3D too, also one another module hid or kept to 2D views; undoing the
+// change gives back the points as they were.
+TEST_F(ArrayObjGrid, ARegenerationLeavesEveryPointAsAFirstOneMakesIt) {
+    const MCObjectHandle array = PlaceArray({{"Configuration", "1"},
+                                             {"Boundary", "0"},
+                                             {"IterationDistance_X", "100"},
+                                             {"Iterations_X", "3"},
+                                             {"Iterations_Y", "2"}});
+    ASSERT_EQ(sdk.GetCustomControlPointCount(array), 8 + 6);
+    for (const char* count : {"5", "1", "4"}) {
+        SCOPED_TRACE(std::string("Iterations_X ") + count);
+        EXPECT_TRUE(sdk.SetCustomControlPointVisible(array, 9, false));
+        EXPECT_TRUE(sdk.SetCustomControlPoint2DOnly(array, 8, true));
+        EXPECT_TRUE(sdk.SetCustomControlPoint(array, 3, {1, 2, 3}));
+        // Recorded first, as the pane records the object whose value it writes.
+        EXPECT_EQ(ChangesLeftAfterUndo(Doc(),
+                                       [&] {
+                                           Doc().RecordUndo(Standin::UndoRecordKind::BothSwap, array);
+                                           Write(array, {{"Iterations_X", count}});
+                                       }),
+                  "");
+        Write(array, {{"Iterations_X", count}});
+
+        ArrayObj wrapper(array);
+        wrapper.Calculate();
+        double length = 0, width = 0, height = 0;
+        wrapper.GetFrame(length, width, height);
+        std::vector<WorldPt3> expected = ArrayObj::FrameCorners(length, width, height);
+        expected.insert(expected.end(), wrapper.GetCopyOffsets().begin(), wrapper.GetCopyOffsets().end());
+        EXPECT_EQ(ControlPoints(array), expected);
+        for (int32_t i = 0; i < sdk.GetCustomControlPointCount(array); ++i) {
+            WorldPt3 point;
+            int32_t id = -1;
+            bool visible = false;
+            bool only2D = true;
+            ASSERT_TRUE(sdk.GetCustomControlPoint(array, i, point, id));
+            EXPECT_TRUE(sdk.GetCustomControlPointVisible(array, i, visible));
+            EXPECT_TRUE(sdk.GetCustomControlPoint2DOnly(array, i, only2D));
+            EXPECT_EQ(id, i);
+            EXPECT_TRUE(visible) << i;
+            EXPECT_FALSE(only2D) << i;
+        }
+    }
+}
+
 TEST_F(ArrayObjGrid, TheFrameIsTheBottomRectangleAloneWithoutHeight) {
     const MCObjectHandle flat = PlaceArray({{"Length", "600"}, {"Width", "400"}, {"Height", "0"}});
     const std::vector<WorldPt3> bottom{{0, 0, 0}, {0, 400, 0}, {600, 400, 0}, {600, 0, 0}};

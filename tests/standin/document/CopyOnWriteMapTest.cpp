@@ -132,4 +132,34 @@ TEST(CopyOnWriteMap, AChangeAfterACopyCopiesOnlyTheChunkItChanges) {
     EXPECT_TRUE(copy == map) << "equal entries in chunks of their own";
 }
 
+// Entries written in order, as an object's points are made one after the other, fill their chunks: the map
+// takes little more than its entries, where chunks split in half and grown again took about twice that. It
+// reads, changes and copies as any other.
+TEST(CopyOnWriteMap, EntriesWrittenInOrderFillTheirChunks) {
+    Map map;
+    Model model;
+    auto at = map.end();
+    for (int k = 0; k < 4000; ++k) {
+        at = std::next(map.insert_or_assign(at, k, "v"));
+        model[k] = "v";
+    }
+    const size_t entries = map.size() * sizeof(Map::value_type);
+    EXPECT_LT(map.BytesApartFrom(nullptr), entries + entries / 4);
+    for (int k = -1; k <= 4000; ++k)
+        ASSERT_EQ(map.contains(k), model.count(k) == 1) << k;
+
+    const Map copy = map;
+    map[2000] = "changed";
+    map.erase(3999);
+    map[5000] = "added";
+    model[2000] = "changed";
+    model.erase(3999);
+    model[5000] = "added";
+    EXPECT_EQ(Entries(map), Entries(model));
+    EXPECT_EQ(Reversed(map), Reversed(model));
+    EXPECT_EQ(copy.size(), 4000u);
+    EXPECT_EQ(copy.at(2000), "v");
+    EXPECT_LT(copy.BytesApartFrom(&map), copy.BytesApartFrom(nullptr) / 10);
+}
+
 } // namespace
