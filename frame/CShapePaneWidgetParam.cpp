@@ -63,8 +63,8 @@ bool CShapePaneWidgetParam::TransferValue(bool, SShapePaneWidgetTransferValue& r
         TransferCheckBox(request);
         break;
     default:
-        TransferText(request);
-        break;
+        // A text refused is handled: the host does not store it after the row.
+        return !TransferText(request);
     }
     return false;
 }
@@ -95,25 +95,26 @@ void CShapePaneWidgetParam::TransferCheckBox(SShapePaneWidgetTransferValue& requ
 
 // A text typed into the row of a numeric parameter is checked and stored as a row of a unit stores its
 // number (StoreTypedNumber), so that "abc" or "7.5" for a whole number is refused with its reason rather
-// than left unstored without a word; any other parameter takes the text as typed.
-void CShapePaneWidgetParam::TransferText(SShapePaneWidgetTransferValue& request) const {
+// than left unstored without a word; any other parameter takes the text as typed. False when the text was
+// refused.
+bool CShapePaneWidgetParam::TransferText(SShapePaneWidgetTransferValue& request) const {
     RequestRecord record(request);
     if (request.fObjectToWidget) {
         request.fValue->SetText(request.fItem, record.GetParamString(fParamName));
-        return;
+        return true;
     }
     const TXString typed = request.fValue->GetText(request.fItem);
     if (!FieldStyle::IsNumeric(record.GetParamStyle(fParamName))) {
         record.SetParamString(fParamName, typed);
-        return;
+        return true;
     }
     const TXString label = fHasLabel ? fLabel : ParameterLabel(record, fParamName.GetStdString().c_str());
     double number = 0;
     if (!gSDK->TextToNumber(typed, number)) {
         RefuseTypedNoNumber(label, typed);
-        return;
+        return false;
     }
-    StoreTypedNumber(record, request.fObject, fParamName, label, typed, number);
+    return StoreTypedNumber(record, request.fObject, fParamName, label, typed, number);
 }
 
 } // namespace VWFC::PluginSupport
