@@ -50,8 +50,9 @@ using ParameterValues = std::function<double(const char* name)>;
 // A length that the parameter spans a number of times, the number given by other parameters (an array's
 // frame: its distance times the distances across it), lies within the host's coordinates. `held` names the
 // parameter that holds the length; `inputs` those the number reads. A number of 0 spans nothing. A refusal
-// names the parameter and its range for that number ("Distance (IterationDistance_X): from -5e99 to 5e99"),
-// or, when an input changed, the held parameter and the host's coordinates ("Length: from -1e100 to 1e100").
+// names the parameter and its range for that number ("Distance (IterationDistance_X): from -5e+99 to
+// 5e+99"), or, when an input changed, the held parameter and the host's coordinates ("Length: from -1e+100
+// to 1e+100").
 struct ParameterSpan {
     const char* name = "";
     const char* held = "";
