@@ -83,8 +83,6 @@ TXString ValueToWrite(const Column& column, const Cell& cell);
 // The number a cell of a whole-number or real column writes into its field, in drawing units; none for a
 // column of another value class.
 std::optional<double> NumberToWrite(const Column& column, const Cell& cell);
-// A number of the column's field as stored, in worksheet units.
-double InWorksheetUnits(const Column& column, double stored);
 // Writes the cell's imported value into the record's field of the column, in drawing units; a pop-up field
 // takes the key of the choice shown with that text.
 void WriteCell(MCObjectHandle record, const Column& column, const Cell& cell);

@@ -49,9 +49,7 @@ TXString PaneRefusal(MCObjectHandle object, const Database& database, const Obje
     if (column.recordName != VWFC::PluginSupport::LimitedTypeOf(object))
         return {};
     if (const std::optional<double> number = NumberToWrite(column, cell)) {
-        const TXString outside = VWFC::PluginSupport::OutsideTypeLimit(
-            object, column.fieldName, *number,
-            [&column](double stored) { return InWorksheetUnits(column, stored); });
+        const TXString outside = VWFC::PluginSupport::OutsideTypeLimit(object, column.fieldName, *number);
         return outside.IsEmpty() ? VWFC::VWObjects::RadiusRefusal(object, column.fieldName, *number)
                                  : outside;
     }
@@ -74,9 +72,8 @@ TXString LimitsOfRefusedNumber(MCObjectHandle object, const Column& column) {
         (valueClass != cWorksheetManager::ValueClass::Integer &&
          valueClass != cWorksheetManager::ValueClass::Real))
         return {};
-    return VWFC::PluginSupport::OutsideTypeLimit(
-        object, column.fieldName, std::numeric_limits<double>::quiet_NaN(),
-        [&column](double stored) { return InWorksheetUnits(column, stored); });
+    return VWFC::PluginSupport::OutsideTypeLimit(object, column.fieldName,
+                                                 std::numeric_limits<double>::quiet_NaN());
 }
 
 } // namespace

@@ -307,10 +307,6 @@ std::optional<double> NumberToWrite(const Column& column, const Cell& cell) {
     }
 }
 
-double InWorksheetUnits(const Column& column, double stored) {
-    return Translated(stored, column, false);
-}
-
 void WriteCell(MCObjectHandle recordHandle, const Column& column, const Cell& cell) {
     VWRecordObj record(recordHandle);
     const TXString& field = column.fieldName;

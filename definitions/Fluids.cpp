@@ -281,8 +281,8 @@ void Fluids::TakeWithinLimits() {
                 FluidName(DefinitionFields::LongAt(format, first, -1)) + ", " +
                 gSDK->NumberToText(DefinitionFields::RealAt(format, int16_t(first + 1), 0.0)) + " " +
                 Units::GetUnitMark(eUnit_Temperature_Celsius) + ": " + TXResStr("Global", field.label);
-            VWFC::PluginSupport::ReportFieldReadWithinLimits(what, stored, taken, field.limit.least,
-                                                             field.limit.greatest);
+            VWFC::PluginSupport::ReportReadWithinLimits(what, stored, taken, field.limit.least,
+                                                        field.limit.greatest);
         }
     }
 }

@@ -44,8 +44,8 @@ MCObjectHandle ExistingRangesFormat(const MEP::eDiscipline& discipline, bool lin
 bool TakeWithinLimits(const TXString& format, sInsulationRange& range) {
     using namespace VWFC::PluginSupport;
     const auto take = [&format](double& value, const ParameterLimit& limit) {
-        return TakeWithinLimit(format + ": " + limit.name, gSDK->NumberToText(value), value, limit,
-                               limit.least);
+        return !IsWithin(value, limit) && TakeWithinLimit(ReportedFieldName(format, limit.name, limit),
+                                                          ShortNumberText(value), value, limit, limit.least);
     };
     const bool from = take(range.from, RecordLimitRows::kRangeFrom);
     return take(range.thickness, RecordLimitRows::kRangeThickness) || from;

@@ -1,6 +1,8 @@
 #include "frame/CShapePaneWidgetParam.h"
 
 #include "frame/ShapePaneNumbers.h"
+#include "frame/ShapePaneTypedNumber.h"
+#include "host/FieldStyles.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
 #include "host/VWParamAccess.h"
@@ -61,8 +63,8 @@ bool CShapePaneWidgetParam::TransferValue(bool, SShapePaneWidgetTransferValue& r
         TransferCheckBox(request);
         break;
     default:
-        TransferText(request);
-        break;
+        // A text refused is handled: the host does not store it after the row.
+        return !TransferText(request);
     }
     return false;
 }
@@ -91,12 +93,28 @@ void CShapePaneWidgetParam::TransferCheckBox(SShapePaneWidgetTransferValue& requ
         record.SetParamBool(fParamName, request.fValue->GetBool(request.fItem));
 }
 
-void CShapePaneWidgetParam::TransferText(SShapePaneWidgetTransferValue& request) const {
+// A text typed into the row of a numeric parameter is checked and stored as a row of a unit stores its
+// number (StoreTypedNumber), so that "abc" or "7.5" for a whole number is refused with its reason rather
+// than left unstored without a word; any other parameter takes the text as typed. False when the text was
+// refused.
+bool CShapePaneWidgetParam::TransferText(SShapePaneWidgetTransferValue& request) const {
     RequestRecord record(request);
-    if (request.fObjectToWidget)
+    if (request.fObjectToWidget) {
         request.fValue->SetText(request.fItem, record.GetParamString(fParamName));
-    else
-        record.SetParamString(fParamName, request.fValue->GetText(request.fItem));
+        return true;
+    }
+    const TXString typed = request.fValue->GetText(request.fItem);
+    if (!FieldStyle::IsNumeric(record.GetParamStyle(fParamName))) {
+        record.SetParamString(fParamName, typed);
+        return true;
+    }
+    const TXString label = fHasLabel ? fLabel : ParameterLabel(record, fParamName.GetStdString().c_str());
+    double number = 0;
+    if (!gSDK->TextToNumber(typed, number)) {
+        RefuseTypedNoNumber(label, typed);
+        return false;
+    }
+    return StoreTypedNumber(record, request.fObject, fParamName, label, typed, number);
 }
 
 } // namespace VWFC::PluginSupport

@@ -1,7 +1,9 @@
 #pragma once
 // A row bound to one parameter of the object. The value moves between the row and the parameter record of
 // the request by the row's type: a slider as an integer, a check box as a boolean, any other row as the
-// parameter's value text. The transfer never ends the container's walk.
+// parameter's value text; a text typed for a numeric parameter is checked as every row of a number checks
+// it (StoreTypedNumber) and refused with its reason when the parameter cannot hold it. The transfer ends the
+// container's walk only when it refused the text, which the host then does not store either.
 
 #include "frame/CAbstractShapePaneWidgetBase.h"
 
@@ -27,7 +29,7 @@ public:
 private:
     void TransferSlider(VazavaZerev::Extension::SShapePaneWidgetTransferValue& request) const;
     void TransferCheckBox(VazavaZerev::Extension::SShapePaneWidgetTransferValue& request) const;
-    void TransferText(VazavaZerev::Extension::SShapePaneWidgetTransferValue& request) const;
+    bool TransferText(VazavaZerev::Extension::SShapePaneWidgetTransferValue& request) const;
 
     TXString fParamName;
     bool fHasLabel = false;

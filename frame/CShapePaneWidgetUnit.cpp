@@ -2,7 +2,8 @@
 
 #include "definitions/TypedUnitMarks.h"
 #include "frame/ParameterLimits.h"
-#include "frame/ShapePaneNumbers.h"
+#include "frame/ShapePaneTypedNumber.h"
+#include "frame/ShownUnits.h"
 #include "host/CGenericParamProvider.h"
 #include "host/FieldStyles.h"
 #include "host/ISDK.h"
@@ -124,8 +125,10 @@ void CShapePaneWidgetUnit::ToWidget(SShapePaneWidgetTransferValue& request) cons
 // internal unit lies beyond the doubles leaves a numeric parameter as it was. What follows the number, after
 // a blank or right after it ("333.3l/s"), is the unit the number is typed in: none or a unit of the row's
 // kind (any the settings offer, converted from it), or else the number is refused with an alert naming the
-// units the row takes. A number outside the limits of the object's type is refused with an alert giving
-// them in the unit shown. An empty text leaves the parameter as it was.
+// units the row takes. The number is then stored as every row bound to a number stores one
+// (StoreTypedNumber): a fraction for a whole number, or a number outside the limits of the object's type,
+// is refused with an alert, the limits given in the unit shown with its mark. An empty text leaves the
+// parameter as it was.
 void CShapePaneWidgetUnit::ToObject(SShapePaneWidgetTransferValue& request) const {
     Tools::CGenericParamProvider params(request.fObject);
     const TXString typed = request.fValue->GetText(request.fItem);
@@ -141,10 +144,7 @@ void CShapePaneWidgetUnit::ToObject(SShapePaneWidgetTransferValue& request) cons
     if (!gSDK->TextToNumber(numberText, number)) {
         const std::size_t length = NumberLength(numberText);
         if (length == 0 || !gSDK->TextToNumber(numberText.Left(length), number)) {
-            if (!TXString(typed).Trim().IsEmpty())
-                gSDK->AlertCritical(GlobalText("Alert_NoNumber_Title"),
-                                    Label(request.fObject) + ": " +
-                                        FillResourceText(GlobalText("Limits_NoNumberRead"), typed));
+            RefuseTypedNoNumber(Label(request.fObject), typed);
             return;
         }
         mark = numberText.Mid(length) + mark;
@@ -153,16 +153,8 @@ void CShapePaneWidgetUnit::ToObject(SShapePaneWidgetTransferValue& request) cons
     const std::optional<double> value = FromTyped(number, mark, request.fObject);
     if (!value)
         return;
-    const auto shown = [this](double stored) {
-        TXString shownMark;
-        return ToDisplay(stored, shownMark);
-    };
-    if (RefuseOutsideTypeLimit(request.fObject, fParamName, *value, shown) || !std::isfinite(*value))
-        return;
-    if (style == FieldStyle::kInteger)
-        params.SetParamLong(fParamName, TruncateToInt32(*value));
-    else
-        params.SetParamReal(fParamName, *value);
+    StoreTypedNumber(params, request.fObject, fParamName, Label(request.fObject), typed, *value,
+                     fDisciplineSettings ? ShownUnitIn(*fDisciplineSettings, fKind) : ShownUnit());
 }
 
 std::optional<double> CShapePaneWidgetUnit::FromTyped(double number, const TXString& mark,

@@ -22,15 +22,15 @@ double AsShown(double converted) {
 } // namespace
 
 std::optional<double> CheckedFieldNumber(const VWFC::VWUI::VWEditRealCtrl& field, const TXString& label,
-                                         const ParameterLimit& limit,
-                                         const std::function<double(double)>& shown,
+                                         const ParameterLimit& limit, const ShownUnit& unit,
                                          FieldLimitsStated stated) {
     double value = std::numeric_limits<double>::quiet_NaN();
     field.GetValue(value);
-    const auto inField = [&shown](double bound) {
-        return shown && std::isfinite(bound) ? AsShown(shown(bound)) : bound;
+    const auto inField = [&unit](double bound) {
+        return unit.shown && std::isfinite(bound) ? AsShown(unit.shown(bound)) : bound;
     };
     stated.lengths = field.GetEditType() == kEditControlDimension;
+    stated.mark = unit.mark;
     if (RefuseFieldOutsideLimits(label, value, inField(limit.least), inField(limit.greatest), stated))
         return std::nullopt;
     return value;

@@ -3,11 +3,10 @@
 
 #include "frame/ParameterLimits.h"
 
-#include "definitions/DisciplineSettings.h"
-#include "definitions/RecordFieldUnits.h"
 #include "electrical/ElectricalDiagramTables.h"
 #include "electrical/VWPanelObj.h"
 #include "frame/RecordFieldLimits.h"
+#include "frame/ShownUnits.h"
 #include "host/CGenericParamProvider.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
@@ -282,26 +281,6 @@ const TypeLimits* FindType(const TXString& universalName) {
     return indexed ? indexed->type : nullptr;
 }
 
-// A flow, pressure or other quantity of the discipline is reported in the unit the discipline's settings
-// show it in, as the pane shows it; another number as it is stored.
-void ReadWithinLimitAsShown(VWFC::VWObjects::VWParametricObj& params, const TXString& type,
-                            const ParameterLimit& limit) {
-    const std::optional<Definitions::sSpecialUnit> unit = Definitions::RecordFieldUnit(type, limit.name);
-    if (!unit) {
-        ReadWithinLimit(params, limit);
-        return;
-    }
-    const Definitions::DisciplineSettings disciplines;
-    const Definitions::MEPSettings* settings = disciplines.For(unit->discipline);
-    if (!settings) {
-        ReadWithinLimit(params, limit);
-        return;
-    }
-    ReadWithinLimit(params, limit,
-                    {[&](double stored) { return Definitions::ToDisplayUnit(*settings, unit->kind, stored); },
-                     Definitions::DisplayUnitMark(*settings, unit->kind)});
-}
-
 } // namespace
 
 std::span<const TypeLimits> RegisteredTypeLimits() {
@@ -333,20 +312,18 @@ bool RefuseOutsideTypeLimits(MCObjectHandle object, int32_t parameterIndex, cons
 }
 
 TXString OutsideTypeLimit(MCObjectHandle object, const TXString& parameter, double value,
-                          const std::function<double(double)>& shown) {
-    const ParameterLimit* limit = LimitOf(LimitedTypeOf(object), parameter);
+                          const std::optional<ShownUnit>& unit) {
+    const TXString type = LimitedTypeOf(object);
+    const ParameterLimit* limit = LimitOf(type, parameter);
     if (!limit || (value >= limit->least && value <= limit->greatest))
         return {};
-    const auto inUnit = [&shown](double stored) {
-        return shown && std::isfinite(stored) ? shown(stored) : stored;
-    };
     return ParameterLabel(VWFC::Tools::CGenericParamProvider(object), limit->name) + ": " +
-           LimitsText(inUnit(limit->least), inUnit(limit->greatest));
+           LimitsText(limit->least, limit->greatest, unit ? *unit : ShownUnitOf(type, parameter));
 }
 
 bool RefuseOutsideTypeLimit(MCObjectHandle object, const TXString& parameter, double value,
-                            const std::function<double(double)>& shown) {
-    const TXString outside = OutsideTypeLimit(object, parameter, value, shown);
+                            const std::optional<ShownUnit>& unit) {
+    const TXString outside = OutsideTypeLimit(object, parameter, value, unit);
     if (outside.IsEmpty())
         return false;
     gSDK->AlertCritical(GlobalText("Alert_ValueOutsideLimits_Title"), outside);
@@ -378,7 +355,8 @@ void ReadWithinTypeLimits(MCObjectHandle object) {
             if (present.initial == value)
                 continue;
         }
-        ReadWithinLimitAsShown(params, type, limit);
+        // A flow, pressure or other quantity of a discipline is reported in the unit the pane shows it in.
+        ReadWithinLimit(params, limit, ShownUnitOf(type, limit.name));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "frame/ParameterLimits.h"
 
+#include "frame/ShownUnits.h"
 #include "host/FieldStyles.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
@@ -23,22 +24,26 @@ struct ChangedValues {
     const VWParamAccess& params;
     const TXString& name;
     double value;
+    // The universal name of the object's type, whose units a range is stated in.
+    const TXString& type;
 
     double operator()(const char* parameter) const {
         return name == parameter ? value : params.GetParamReal(parameter);
     }
 };
 
-// "Radius: at least 0", "Power factor: from -1 to 1".
-TXString RangeText(const VWParamAccess& params, const ParameterLimit& limit) {
-    return ParameterLabel(params, limit.name) + ": " + LimitsText(limit.least, limit.greatest);
+// "Radius: at least 0", "Additional flow: from 0 m³/h to 1000000 m³/h".
+TXString RangeText(const ChangedValues& values, const ParameterLimit& limit) {
+    return ParameterLabel(values.params, limit.name) + ": " +
+           LimitsText(limit.least, limit.greatest, ShownUnitOf(values.type, limit.name));
 }
 
 // A number parameter's text that is no number, an empty one written by a script among them:
 // "Height: a number is needed, not "" (at least 0)".
-TXString NoNumberText(const VWParamAccess& params, const ParameterLimit& limit, const TXString& text) {
+TXString NoNumberText(const VWParamAccess& params, const ParameterLimit& limit, const TXString& text,
+                      const TXString& type) {
     return ParameterLabel(params, limit.name) + ": " + FillResourceText(GlobalText("Limits_NoNumber"), text) +
-           " (" + LimitsText(limit.least, limit.greatest) + ")";
+           " (" + LimitsText(limit.least, limit.greatest, ShownUnitOf(type, limit.name)) + ")";
 }
 
 const ParameterLimit* FindLimit(std::span<const ParameterLimit> limits, const TXString& name) {
@@ -90,8 +95,8 @@ TXString SpanBreach(const ChangedValues& values, const ParameterSpan& span) {
     const double times = span.times(values);
     if (std::abs(values(span.name)) <= SpanGreatest(times))
         return {};
-    return spanned ? RangeText(values.params, SpanLimitOf(span, times))
-                   : RangeText(values.params, CoordinateLimit(span.held));
+    return spanned ? RangeText(values, SpanLimitOf(span, times))
+                   : RangeText(values, CoordinateLimit(span.held));
 }
 
 bool IsAboveProduct(const ChangedValues& values, const ParameterProduct& product) {
@@ -108,7 +113,7 @@ TXString Breach(const ChangedValues& values, std::span<const ParameterLimit> lim
     for (const ParameterLimit& limit : limits) {
         const bool bounded = *limit.notAbove != '\0';
         if (name == limit.name && !(values.value >= limit.least && values.value <= limit.greatest))
-            return RangeText(values.params, limit);
+            return RangeText(values, limit);
         if (bounded && (name == limit.name || name == limit.notAbove) && IsAboveBound(values, limit))
             return BoundText(values.params, limit);
     }
@@ -123,6 +128,15 @@ TXString Breach(const ChangedValues& values, std::span<const ParameterLimit> lim
 
 using NumberText = std::function<TXString(double)>;
 
+// The number in the unit, followed by the unit's mark when it has one.
+NumberText InUnit(const ShownUnit& unit) {
+    return [&unit](double stored) {
+        const TXString number =
+            ShortNumberText(unit.shown && std::isfinite(stored) ? unit.shown(stored) : stored);
+        return unit.mark.IsEmpty() ? number : number + " " + unit.mark;
+    };
+}
+
 TXString LimitsTextIn(double least, double greatest, const NumberText& number) {
     if (std::isinf(greatest))
         return FillResourceText(GlobalText("Limits_AtLeast"), number(least));
@@ -130,17 +144,6 @@ TXString LimitsTextIn(double least, double greatest, const NumberText& number) {
         return FillResourceText(GlobalText("Limits_AtMost"), number(greatest));
     return FillResourceText(GlobalText("Limits_FromTo"), number(least)) + " " +
            FillResourceText(GlobalText("Limits_To"), number(greatest));
-}
-
-// A field's limit in its shortest exact form: the document's precision would show 1e-7 as 0.
-TXString ExactNumberText(double value) {
-    char buffer[32];
-    // A whole number that a field shows in full is written in full: "1000000", not "1e+06".
-    const bool whole = std::abs(value) < 1e15 && value == std::trunc(value);
-    const auto [end, error] =
-        whole ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-              : std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? TXString(std::string(buffer, end)) : gSDK->NumberToText(value);
 }
 
 // A length as the host writes dimensions, in the document's unit.
@@ -170,19 +173,28 @@ TXString ParameterLabel(const VWParamAccess& params, const char* name) {
     return label;
 }
 
+TXString ShortNumberText(double value) {
+    char buffer[32];
+    // A whole number that a field shows in full is written in full: "1000000", not "1e+06"; any other in
+    // as many digits as a field shows, without the zeros a precision would add.
+    const bool whole = std::abs(value) < 1e15 && value == std::trunc(value);
+    const auto [end, error] =
+        whole ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+              : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 12);
+    return error == std::errc() ? TXString(std::string(buffer, end)) : gSDK->NumberToText(value);
+}
+
 TXString LimitsText(double least, double greatest) {
-    return LimitsTextIn(least, greatest, [](double value) { return gSDK->NumberToText(value); });
+    return LimitsTextIn(least, greatest, &ShortNumberText);
+}
+
+TXString LimitsText(double least, double greatest, const ShownUnit& unit) {
+    return LimitsTextIn(least, greatest, InUnit(unit));
 }
 
 void ReportReadWithinLimits(const TXString& what, const TXString& found, double taken, double least,
                             double greatest) {
-    ReportReadWithinLimitsIn(what, found, taken, least, greatest,
-                             [](double value) { return gSDK->NumberToText(value); });
-}
-
-void ReportFieldReadWithinLimits(const TXString& what, const TXString& found, double taken, double least,
-                                 double greatest) {
-    ReportReadWithinLimitsIn(what, found, taken, least, greatest, &ExactNumberText);
+    ReportReadWithinLimitsIn(what, found, taken, least, greatest, &ShortNumberText);
 }
 
 double ReadWithinLimit(VWParametricObj& params, const ParameterLimit& limit) {
@@ -205,11 +217,7 @@ double ReadWithinLimit(VWParametricObj& params, const ParameterLimit& limit, con
     else
         params.SetParamReal(limit.name, taken);
     const TXString label = ParameterLabel(params, limit.name);
-    const TXString mark = unit.mark.IsEmpty() ? TXString() : " " + unit.mark;
-    const NumberText number = [&unit, &mark](double stored) {
-        return unit.shown ? gSDK->NumberToText(std::isfinite(stored) ? unit.shown(stored) : stored) + mark
-                          : gSDK->NumberToText(stored);
-    };
+    const NumberText number = InUnit(unit);
     if (empty) {
         gSDK->AlertInform(GlobalText("Alert_ValueReadEmpty_Title"),
                           label + ": " + FillResourceText(GlobalText("Limits_Found"), "\"\"") + ", " +
@@ -217,11 +225,9 @@ double ReadWithinLimit(VWParametricObj& params, const ParameterLimit& limit, con
                           true);
         return taken;
     }
-    if (!unit.shown) {
-        ReportReadWithinLimits(label, found, taken, limit.least, limit.greatest);
-        return taken;
-    }
-    ReportReadWithinLimitsIn(label, number(value), taken, limit.least, limit.greatest, number);
+    // A number found in the unit it is shown in, as the user would type it; as written when shown as stored.
+    ReportReadWithinLimitsIn(label, unit.shown ? number(value) : found, taken, limit.least, limit.greatest,
+                             number);
     return taken;
 }
 
@@ -236,7 +242,8 @@ bool RefuseFieldOutsideLimits(const TXString& label, double value, double least,
         return false;
     if (stated.noneTaken && value == 0)
         return false;
-    const auto number = stated.lengths ? &LengthText : &ExactNumberText;
+    const ShownUnit unit{{}, stated.mark};
+    const NumberText number = stated.lengths ? NumberText(&LengthText) : InUnit(unit);
     TXString limits = LimitsTextIn(least, greatest, number);
     if (stated.aboveLeast) {
         limits = FillResourceText(GlobalText("Limits_Above"), number(least));
@@ -266,10 +273,11 @@ bool RefuseOutsideLimits(MCObjectHandle object, std::span<const ParameterLimit> 
         if (!limit)
             return false;
         params.SetParamString(index, former);
-        gSDK->AlertCritical(GlobalText("Alert_NoNumber_Title"), NoNumberText(params, *limit, text));
+        gSDK->AlertCritical(GlobalText("Alert_NoNumber_Title"),
+                            NoNumberText(params, *limit, text, LimitedTypeOf(object)));
         return true;
     }
-    const TXString breach = Breach({params, name, value}, limits, products, spans);
+    const TXString breach = Breach({params, name, value, LimitedTypeOf(object)}, limits, products, spans);
     if (breach.IsEmpty())
         return false;
     params.SetParamString(index, former);
@@ -284,7 +292,8 @@ bool RefuseTypedOutsideLimits(const VWParamAccess& params, std::span<const Param
     double value = 0;
     if (!gSDK->TextToNumber(typed, value))
         return false;
-    const TXString breach = Breach({params, name, value}, limits, products, spans);
+    // A value typed into a pane before the host stores it: ranges stated as stored.
+    const TXString breach = Breach({params, name, value, TXString()}, limits, products, spans);
     if (breach.IsEmpty())
         return false;
     AlertOutsideLimits(breach);

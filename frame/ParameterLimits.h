@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <span>
 
 namespace VWFC::VWObjects {
@@ -49,8 +50,9 @@ using ParameterValues = std::function<double(const char* name)>;
 // A length that the parameter spans a number of times, the number given by other parameters (an array's
 // frame: its distance times the distances across it), lies within the host's coordinates. `held` names the
 // parameter that holds the length; `inputs` those the number reads. A number of 0 spans nothing. A refusal
-// names the parameter and its range for that number ("Distance (IterationDistance_X): from -5e99 to 5e99"),
-// or, when an input changed, the held parameter and the host's coordinates ("Length: from -1e100 to 1e100").
+// names the parameter and its range for that number ("Distance (IterationDistance_X): from -5e+99 to
+// 5e+99"), or, when an input changed, the held parameter and the host's coordinates ("Length: from -1e+100
+// to 1e+100").
 struct ParameterSpan {
     const char* name = "";
     const char* held = "";
@@ -80,8 +82,23 @@ bool RefuseTypedOutsideLimits(const VWFC::VWObjects::VWParamAccess& params,
 // host's coordinates; no limit while the number is 0.
 ParameterLimit SpanLimit(const VWFC::VWObjects::VWParamAccess& params, const ParameterSpan& span);
 
+// How a number is shown where the user meets it: the stored number in the document's unit of its quantity,
+// and that unit's mark ("m³/h"). Without a conversion the number is shown as stored, without a mark none.
+struct ShownUnit {
+    std::function<double(double)> shown;
+    TXString mark = {};
+};
+
+// A number as the alerts write it, in short form: a whole number in full ("1000000"), any other in at most
+// twelve digits and without trailing zeros ("-0.1", "1e+308", "1e-07").
+TXString ShortNumberText(double value);
+
 // The limits as the alerts state them: "at least 0", "at most 3", "from 1 to 3".
 TXString LimitsText(double least, double greatest);
+
+// The limits, stored as `unit` converts them, stated in it: "from 0 m³/h to 1000000 m³/h". Every door that
+// refuses or reports a number of a quantity states its range so: pane, script, dialog, workbook and read.
+TXString LimitsText(double least, double greatest, const ShownUnit& unit);
 
 // Reports a value read outside its limits and the value taken instead, naming what was read.
 void ReportReadWithinLimits(const TXString& what, const TXString& found, double taken, double least,
@@ -163,16 +180,16 @@ bool RefuseOutsideTypeLimits(MCObjectHandle object, int32_t parameterIndex, cons
 
 // Checks a number given to the object's (or the type's default record's) parameter, in the unit it is stored
 // in, against its type's limits where a pane applies the number itself: outside them an alert names the
-// parameter and its limits, in the unit `shown` turns a stored number into (none: as stored), and the answer
-// is true.
+// parameter and its limits, in `unit` (none: the unit the document shows the parameter in, ShownUnitOf),
+// and the answer is true.
 bool RefuseOutsideTypeLimit(MCObjectHandle object, const TXString& parameter, double value,
-                            const std::function<double(double)>& shown = {});
+                            const std::optional<ShownUnit>& unit = std::nullopt);
 
 // The same check without the alert, for a door that gathers its refusals and shows them together (a
 // workbook's review): the parameter and its limits as the alert names them, empty when the value lies
 // within them.
 TXString OutsideTypeLimit(MCObjectHandle object, const TXString& parameter, double value,
-                          const std::function<double(double)>& shown = {});
+                          const std::optional<ShownUnit>& unit = std::nullopt);
 
 // Every number of the object's type within its limits as the object is read: a stored number outside them
 // is written back as the nearest limit and reported (ReadWithinLimit).
@@ -257,13 +274,6 @@ inline constexpr ParameterLimit kCorrectionFactor{"Factor", 0, 10, ""};
 inline constexpr ParameterLimit kFluidTemperature{"Temperature", -273.15, 10000, ""};
 } // namespace FieldLimits
 
-// How a number is shown where the user meets it: the stored number in the document's unit of its quantity,
-// and that unit's mark ("m³/h").
-struct ShownUnit {
-    std::function<double(double)> shown;
-    TXString mark;
-};
-
 // ReadWithinLimit, its report naming the numbers in the unit they are shown in.
 double ReadWithinLimit(VWFC::VWObjects::VWParametricObj& params, const ParameterLimit& limit,
                        const ShownUnit& unit);
@@ -284,6 +294,9 @@ struct FieldLimitsStated {
     bool aboveLeast = false;
     bool noneTaken = false;
     bool lengths = false;
+    // The mark of the unit the field shows its numbers in, written after each ("m/s"); none for a length
+    // or a number without a unit.
+    TXString mark = {};
 };
 
 // Checks a number typed into a dialog's field against its limits, all three in the unit the field shows:
@@ -291,11 +304,6 @@ struct FieldLimitsStated {
 // true.
 bool RefuseFieldOutsideLimits(const TXString& label, double value, double least, double greatest,
                               FieldLimitsStated stated = {});
-
-// Reports a field's value read outside its limits, as ReportReadWithinLimits does, its numbers written in
-// full whatever the document's precision: a least viscosity of 1e-7 would otherwise read as 0.
-void ReportFieldReadWithinLimits(const TXString& what, const TXString& found, double taken, double least,
-                                 double greatest);
 
 // The parameter's label as an alert names it: its label, followed by its name when another parameter of
 // the object shares the label ("Iterations (Iterations_X)").

@@ -4,12 +4,15 @@
 #include "frame/RecordFieldLimits.h"
 
 #include "host/ISDK.h"
+#include "host/TXResStr.h"
+#include "host/VWRecordFormatObj.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 namespace VWFC::PluginSupport {
 
@@ -156,6 +159,25 @@ constexpr RecordLimits kRecords[] = {
     {"__NNA_Document_TagLabel_Format", kTagLabelDefaults},
 };
 
+// The label the dialog that writes a field gives it (string table and key), by the field's row.
+struct FieldLabel {
+    const char* row;
+    const char* table;
+    const char* key;
+};
+constexpr FieldLabel kFieldLabels[] = {
+    {"_ROUGHNESS", "Global", "param_Roughness"},
+    {"From", "InsulationObject", "StartingFrom"},
+    {"Thickness", "Global", "param_Thickness"},
+    {"_OFFSET", "Global", "param_Height"},
+    {"AirDensity", "MEPSettings", "dialog_ST_AirDensity"},
+    {"AirViscosity", "MEPSettings", "dialog_ST_AirViscosity"},
+    {"MaxDimensionRatio", "MEPSettings", "dialog_ST_MaxDimensionRatio"},
+    {"AngleIncrement", "MEPSettings", "dialog_CB_Angles_ByIncrement"},
+    {"TickMark_Spacing", "Global", "param_Spacing"},
+    {"CircuitBreakerSpareFactor", "MEPSettings", "CircuitBreakerSpareFactor"},
+};
+
 } // namespace
 
 std::span<const RecordLimits> RegisteredRecordLimits() {
@@ -175,12 +197,26 @@ const ParameterLimit* RecordFieldLimit(std::string_view record, std::string_view
     return found == limits.end() ? nullptr : &*found;
 }
 
+TXString ReportedFieldName(const TXString& record, const TXString& field, const ParameterLimit& limit) {
+    const auto label = std::ranges::find_if(
+        kFieldLabels, [&limit](const FieldLabel& each) { return std::string_view(limit.name) == each.row; });
+    if (label == std::end(kFieldLabels))
+        return record + ": " + field;
+    const TXString text = TXResStr(label->table, label->key);
+    const size_t suffix = std::string_view(limit.name).size();
+    if (field == limit.name || field.GetLength() <= suffix)
+        return record + ": " + text;
+    const TXString entry = field.Left(field.GetLength() - suffix);
+    const TXString name = VWObjects::VWRecordFormatObj(record).GetParamString(entry);
+    return record + " \"" + (name.IsEmpty() ? entry : name) + "\": " + text;
+}
+
 bool TakeWithinLimit(const TXString& what, const TXString& found, double& value, const ParameterLimit& limit,
                      double instead) {
     if (IsWithin(value, limit))
         return false;
     value = std::clamp(std::isnan(value) ? instead : value, limit.least, limit.greatest);
-    ReportFieldReadWithinLimits(what, found, value, limit.least, limit.greatest);
+    ReportReadWithinLimits(what, found, value, limit.least, limit.greatest);
     return true;
 }
 
@@ -188,7 +224,9 @@ bool TakeFieldWithinLimit(const TXString& record, const TXString& field, const P
                           const TXString& found, double& value, double instead) {
     if (!gSDK->TextToNumber(found, value))
         value = std::numeric_limits<double>::quiet_NaN();
-    return TakeWithinLimit(record + ": " + field, found, value, limit, instead);
+    // Named only when reported: a number within its limits costs no look-up.
+    return !IsWithin(value, limit) &&
+           TakeWithinLimit(ReportedFieldName(record, field, limit), found, value, limit, instead);
 }
 
 } // namespace VWFC::PluginSupport

@@ -56,6 +56,12 @@ std::span<const ParameterLimit> LimitsOfRecord(std::string_view record);
 // The limit of the record's field; null when the table lists none.
 const ParameterLimit* RecordFieldLimit(std::string_view record, std::string_view field);
 
+// The record's field as a report names it: by the label the dialog that writes it gives it where it has one,
+// a field of an entry ("1_ROUGHNESS") after the entry's name ("Ducting_Lining "Acoustic lining": Roughness"),
+// the entry's number for one without a name; else by the record's and the field's names ("DuctSettings:
+// Slope").
+TXString ReportedFieldName(const TXString& record, const TXString& field, const ParameterLimit& limit);
+
 // Whether the number lies within the limit; a NaN does not.
 constexpr bool IsWithin(double value, const ParameterLimit& limit) {
     return value >= limit.least && value <= limit.greatest;
@@ -68,7 +74,9 @@ bool TakeWithinLimit(const TXString& what, const TXString& found, double& value,
                      double instead);
 
 // The number of the record's field as `found` holds it, within the field's limit (TakeWithinLimit): a text
-// that is no number is taken as `instead`. The field is named as "DuctSettings: AirDensity".
+// that is no number is taken as `instead`. The field is named by the label its dialog gives it where it has
+// one ("DuctSettings: Air density (kg/m³)", "Ducting_Lining "Acoustic lining": Roughness"), else by its
+// name ("DuctSettings: Slope").
 bool TakeFieldWithinLimit(const TXString& record, const TXString& field, const ParameterLimit& limit,
                           const TXString& found, double& value, double instead);
 

@@ -132,7 +132,8 @@ void AOE_EditDialog::CheckData(size_t record, size_t field) {
     case EControlKind::Real: {
         const auto unit = UnitOf(checkedRecord, checked);
         fRefused = !VWFC::PluginSupport::CheckedFieldNumber(
-            *fReals.Current(), label, *limit, [&](double stored) { return fUnits.Shown(unit, stored); });
+            *fReals.Current(), label, *limit,
+            {[&](double stored) { return fUnits.Shown(unit, stored); }, fUnits.Mark(unit)});
         break;
     }
     default:

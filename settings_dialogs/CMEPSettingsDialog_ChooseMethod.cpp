@@ -227,9 +227,12 @@ bool CMEPSettingsDialog_ChooseMethod::IsVelocityChosen() const {
 // Compared in the unit shown, so that a limit typed as shown is taken whatever the conversion rounds.
 bool CMEPSettingsDialog_ChooseMethod::RefuseVelocity(double shown) const {
     using VWFC::PluginSupport::FieldLimits::kMaxVelocity;
-    return VWFC::PluginSupport::RefuseFieldOutsideLimits(fVelocityLabel.GetText(), shown,
-                                                         ShownVelocity(kMaxVelocity.least),
-                                                         ShownVelocity(kMaxVelocity.greatest));
+    const TXString mark =
+        fSettings ? Units::GetVelocityMark(fSettings->Unit_Velocity_Length, fSettings->Unit_Velocity_Time)
+                  : TXString();
+    return VWFC::PluginSupport::RefuseFieldOutsideLimits(
+        fVelocityLabel.GetText(), shown, ShownVelocity(kMaxVelocity.least),
+        ShownVelocity(kMaxVelocity.greatest), {.mark = mark});
 }
 
 void CMEPSettingsDialog_ChooseMethod::OnDefaultButtonEvent() {

@@ -300,7 +300,8 @@ bool CMEPSettingsDialog_NewFamilyType::RefuseOutsideLimits() const {
     if (fDiscipline == MEP::kPiping)
         return !CheckedFieldNumber(fFillingField, fFillingLabel.GetText(),
                                    *RecordFieldLimit("FTSettings_Piping", "DegreeOfFilling"),
-                                   [](double fraction) { return fraction * 100; });
+                                   {[](double fraction) { return fraction * 100; },
+                                    VWFC::Definitions::Units::GetUnitMark(eUnit_Percentage_Percent)});
     if (fDiscipline == MEP::kElectrical)
         return !CheckedFieldNumber(fMinBreakerSizeField, fMinBreakerSizeLabel.GetText(),
                                    *RecordFieldLimit("FTSettings_Electrical", "MinCircuitBreakerSize")) ||

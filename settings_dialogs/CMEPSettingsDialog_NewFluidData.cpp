@@ -85,9 +85,11 @@ void CMEPSettingsDialog_NewFluidData::OnDefaultButtonEvent() {
     // field shows; the temperature as opened when it is untouched, so that it is not converted both ways.
     const double opened = Units::WorldTemperatureToDouble(fUnit, fRow.temperature, eUnitPrecision_NoRounding);
     const std::optional<double> shown = VWFC::PluginSupport::CheckedFieldNumber(
-        fTemperatureField, fTemperatureLabel.GetText(), kFluidTemperature, [this](double celsius) {
-            return Units::WorldTemperatureToDouble(fUnit, celsius, eUnitPrecision_NoRounding);
-        });
+        fTemperatureField, fTemperatureLabel.GetText(), kFluidTemperature,
+        {[this](double celsius) {
+             return Units::WorldTemperatureToDouble(fUnit, celsius, eUnitPrecision_NoRounding);
+         },
+         Units::GetUnitMark(fUnit)});
     if (!shown) {
         SetDialogClose(false);
         return;

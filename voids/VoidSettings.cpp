@@ -84,9 +84,11 @@ bool TakeWithinLimits(sVoidSettings& settings) {
     bool taken = false;
     const auto take = [&](double& value) {
         const VWFC::PluginSupport::ParameterLimit& limit = rows[row];
-        // Read as a number already: the text found is the number as the document writes it.
-        taken = VWFC::PluginSupport::TakeWithinLimit(TXString(kVoidSettingsRecord) + ": " + limit.name,
-                                                     gSDK->NumberToText(value), value, limit, limit.least) ||
+        // Read as a number already: the text found is the number in short form, named only when told.
+        taken = (!VWFC::PluginSupport::IsWithin(value, limit) &&
+                 VWFC::PluginSupport::TakeWithinLimit(
+                     VWFC::PluginSupport::ReportedFieldName(kVoidSettingsRecord, limit.name, limit),
+                     VWFC::PluginSupport::ShortNumberText(value), value, limit, limit.least)) ||
                 taken;
     };
     for (const auto clearances : kClearances) {

@@ -73,12 +73,15 @@ protected:
         return (shown.empty() ? std::string() : shown[0]) + " || " + Summary();
     }
 
-    // The limits of the type's parameter as a refusal states them, in worksheet units.
-    static std::string Limits(MCObjectHandle object, const char* parameter, double factor = 1) {
+    // The limits of the type's parameter as a refusal states them, in worksheet units, each followed by
+    // the unit's mark when it has one.
+    static std::string Limits(MCObjectHandle object, const char* parameter, double factor = 1,
+                              const char* mark = "") {
         const VWFC::PluginSupport::ParameterLimit* limit = VWFC::PluginSupport::LimitOf(
             VWFC::VWObjects::VWParametricObj(object).GetParametricName(), parameter);
         EXPECT_NE(limit, nullptr) << parameter;
-        return limit ? VWFC::PluginSupport::LimitsText(limit->least * factor, limit->greatest * factor)
+        return limit ? VWFC::PluginSupport::LimitsText(limit->least * factor, limit->greatest * factor,
+                                                       {{}, TXString(mark)})
                            .GetStdString()
                      : std::string();
     }
@@ -185,11 +188,12 @@ TEST_F(WorksheetImportPaneCheck,
         std::function<MCObjectHandle(WorksheetImportPaneCheck&)> make;
         const char* parameter;
         double worksheetPerStored; // the worksheet's unit as the parameter's stored unit shows in it
+        const char* mark = "";     // the mark of the unit the drawing shows the parameter in
     };
     const Kind kinds[] = {
         {"size", [](WorksheetImportPaneCheck& t) { return t.Legend(); }, "BarLength", 1},
         {"flow, shown in m³/h", [](WorksheetImportPaneCheck& t) { return t.Placeholder(); }, "AdditionalFlow",
-         3600 / 1e9},
+         3600 / 1e9, "m³/h"},
         {"count", [](WorksheetImportPaneCheck& t) { return t.Elbow(); }, "numElbowSegments", 1},
         {"ratio", [](WorksheetImportPaneCheck& t) { return t.Placeholder(); }, "FrictionFactor", 1},
     };
@@ -205,7 +209,8 @@ TEST_F(WorksheetImportPaneCheck,
             const std::string after = Param(object, kind.parameter);
             if (shown.find("<") != std::string::npos) {
                 EXPECT_EQ(after, before) << "refused: nothing stored";
-                EXPECT_THAT(shown, HasSubstr(Limits(object, kind.parameter, kind.worksheetPerStored)))
+                EXPECT_THAT(shown,
+                            HasSubstr(Limits(object, kind.parameter, kind.worksheetPerStored, kind.mark)))
                     << shown;
                 continue;
             }

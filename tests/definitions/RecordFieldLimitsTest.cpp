@@ -238,8 +238,10 @@ TEST_F(RecordFieldLimits, ANumberOutsideItsRowInASettingsRecordIsReadWithinItSto
                 const double held = format.GetParamReal(limit.name);
                 EXPECT_TRUE(VWFC::PluginSupport::IsWithin(held, limit)) << held;
                 EXPECT_THAT(ReadingsReported(app),
-                            ElementsAre(::testing::HasSubstr(std::string(discipline.formatName) + ": " +
-                                                             limit.name)));
+                            ElementsAre(::testing::StartsWith(VWFC::PluginSupport::ReportedFieldName(
+                                                                  discipline.formatName, limit.name, limit)
+                                                                  .GetStdString() +
+                                                              ": ")));
                 app.ClearAlerts();
                 ReadEverySettings();
                 EXPECT_THAT(ReadingsReported(app), ::testing::IsEmpty()) << "told again";
@@ -287,7 +289,10 @@ TEST_F(RecordFieldLimits, ANumberOutsideItsRowInADefinitionIsReadWithinItStoredA
                 const double held = format.GetParamReal(index);
                 EXPECT_TRUE(VWFC::PluginSupport::IsWithin(held, *limit)) << held;
                 EXPECT_THAT(ReadingsReported(app),
-                            ElementsAre(::testing::HasSubstr(std::string(definition.format) + ": " + field)));
+                            ElementsAre(::testing::StartsWith(VWFC::PluginSupport::ReportedFieldName(
+                                                                  definition.format, TXString(field), *limit)
+                                                                  .GetStdString() +
+                                                              ": ")));
                 app.ClearAlerts();
                 definition.read();
                 EXPECT_THAT(ReadingsReported(app), ::testing::IsEmpty()) << "told again";
@@ -335,20 +340,30 @@ TEST_P(SettingsCases, AreReadWithinTheirRowAndReported) {
 INSTANTIATE_TEST_SUITE_P(Issue, SettingsCases, ::testing::ValuesIn(kSettingsCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A lining's roughness below 0 gave a friction factor below a smooth duct's, and a huge one 0 Pa.
+// A lining's roughness below 0 gave a friction factor below a smooth duct's, and a huge one 0 Pa. The report
+// names the lining and the field as the lining's dialog names it, not the record's field ("1_ROUGHNESS").
 TEST_F(RecordFieldLimits, ALiningsRoughnessIsReadWithinItsRow) {
     MakeEveryRecord();
     VWRecordFormatObj format("Ducting_Lining");
-    const int16_t roughness = format.GetParamIndex(
-        TXString::ToStringInt(Lining::GetLinings(MEP::kDucting).front().id) + "_ROUGHNESS");
+    const sLining lining = Lining::GetLinings(MEP::kDucting).front();
+    const int16_t roughness = format.GetParamIndex(TXString::ToStringInt(lining.id) + "_ROUGHNESS");
     ASSERT_GE(roughness, 0);
-    for (const auto& [stored, read] : {std::pair{"-0.1", 0.0}, std::pair{"1e308", 100.0}}) {
+    const std::string named = "Ducting_Lining \"" + lining.name.GetStdString() + "\": Roughness: ";
+    const struct {
+        const char* stored;
+        double read;
+        std::string told;
+    } cases[] = {
+        {"-0.1", 0.0, named + "-0.1 found, taken as 0 (from 0 to 100)"},
+        {"1e308", 100.0, named + "1e308 found, taken as 100 (from 0 to 100)"},
+    };
+    for (const auto& [stored, read, told] : cases) {
         SCOPED_TRACE(stored);
         ASSERT_TRUE(format.SetParamString(roughness, stored));
         app.ClearAlerts();
         EXPECT_DOUBLE_EQ(Lining::GetLinings(MEP::kDucting).front().roughness, read);
         EXPECT_DOUBLE_EQ(format.GetParamReal(roughness), read);
-        EXPECT_EQ(ReadingsReported(app).size(), 1u);
+        EXPECT_THAT(ReadingsReported(app), ::testing::ElementsAre(told));
         app.ClearAlerts();
         Lining::GetLinings(MEP::kDucting);
         EXPECT_TRUE(ReadingsReported(app).empty());

@@ -122,7 +122,7 @@ TEST_F(SizingCommand, LimitsOfZeroOrBelow) {
             EXPECT_FALSE(user.OK());
             EXPECT_TRUE(user.IsOpen());
             ASSERT_EQ(app.Alerts().size(), 1u);
-            EXPECT_EQ(app.Alerts()[0].advice, "Maximum velocity (m/s): from 0.001 to 1000");
+            EXPECT_EQ(app.Alerts()[0].advice, "Maximum velocity (m/s): from 0.001 m/s to 1000 m/s");
             EXPECT_TRUE(user.Cancel());
         });
         ASSERT_TRUE(RunSizing());

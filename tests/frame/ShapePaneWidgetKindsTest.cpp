@@ -304,9 +304,17 @@ TEST_F(UnitWidgetTest, TheParameterStyleDecidesHowTheValueIsReadAndWritten) {
     SetParam("Count", "1200");
     Transfer(widgets, count, true);
     EXPECT_EQ(Text(count), "1200 W");
+    // A whole number refuses a fraction, as the host's own rows do, rather than cutting it.
+    app.ClearAlerts();
     Row(count).SetText(0, "1234.9 W");
     Transfer(widgets, count, false);
-    EXPECT_EQ(Param("Count"), "1234") << "an integer parameter keeps the truncated value";
+    EXPECT_EQ(Param("Count"), "1200") << "a fraction refused";
+    ASSERT_EQ(app.Alerts().size(), 1u);
+    EXPECT_EQ(app.Alerts()[0].advice,
+              "Value: " + FillResourceText(GlobalText("Limits_NotWhole"), "1234.9 W"));
+    Row(count).SetText(0, "1234 W");
+    Transfer(widgets, count, false);
+    EXPECT_EQ(Param("Count"), "1234") << "an integer parameter takes a whole number";
 
     const int32_t note = AddUnit(eCustomUnit_Flow, "Note");
     SetParam("Note", "1000000");

@@ -13,6 +13,7 @@
 #include "standin/application/UpdateSupports.h"
 #include "standin/document/Document.h"
 #include "support/DoorInputs.h"
+#include "support/DuctFlowsPerHour.h"
 #include "support/HostFixture.h"
 #include "support/LimitAlerts.h"
 
@@ -43,6 +44,7 @@ struct Field {
     const char* stateParameter = nullptr;
     const char* stateValue = nullptr;
     bool readInDocumentUnit = false;
+    bool defaultsRow = true; // shown in the pane of the type's default record
 };
 
 const Field kFields[] = {
@@ -50,6 +52,9 @@ const Field kFields[] = {
     {"flow", "QV_PipeComponent", "AdditionalFlow", nullptr, nullptr, true},
     {"count", "QV_Insulation", "NumSegments"},
     {"ratio", "QV_PipeConnector", "LossCoefficient", "LossMethod", "1"}, // a loss given as a coefficient
+    // Rows of a pane whose provider stores its parameters' values itself.
+    {"whole number", "QV_ElectricalSwitch", "SwitchID", nullptr, nullptr, false, false}, // no default number
+    {"device size", "QV_ElectricalDevice", "Height"},
 };
 
 // The name the walked object goes by, to be found again in the drawing reopened.
@@ -65,6 +70,7 @@ struct Door {
     const char* name;
     MCObjectHandle (ValueDoors::*enter)(MCObjectHandle object, const Field& field, const std::string& typed);
     bool readsWithin = false;
+    bool typed = false; // typed by the user, who is told why a text is refused
 };
 
 class ValueDoors : public HostFixture {
@@ -96,7 +102,8 @@ protected:
         for (const Standin::ObjectInfoRow* row : app.ObjectInfo().Rows())
             if (row->IsBound() && row->Parameter() == TXString(field.parameter) && row->Record().fVisible &&
                 row->Record().fEnabled) {
-                app.ObjectInfo().TypeText(row->Record().fWidgetID, TXString(typed));
+                const bool taken = app.ObjectInfo().TypeText(row->Record().fWidgetID, TXString(typed));
+                fPaneSaidWhy = !taken && !app.ObjectInfo().RefusedBecause().IsEmpty();
                 app.ObjectInfo().Hide();
                 return true;
             }
@@ -114,6 +121,8 @@ public:
 
     // Typed into the type's default record; the next object placed takes it.
     MCObjectHandle Defaults(MCObjectHandle, const Field& field, const std::string& typed) {
+        if (!field.defaultsRow)
+            return nullptr;
         if (!TypeIntoPane(app.ObjectInfo().ShowDefaults(TXString(field.type)), field, typed))
             return nullptr;
         return Place(field);
@@ -162,11 +171,14 @@ protected:
     }
 
     void Walk(const Door& door, const Field& field, const std::string& typed);
+
+    // Whether the pane refused the last text typed with its reason.
+    bool fPaneSaidWhy = false;
 };
 
 const Door kDoors[] = {
-    {"pane", &ValueDoors::Pane},
-    {"defaults", &ValueDoors::Defaults},
+    {"pane", &ValueDoors::Pane, false, true},
+    {"defaults", &ValueDoors::Defaults, false, true},
     {"script", &ValueDoors::Script},
     {"file read", &ValueDoors::FileRead, true},
 };
@@ -185,12 +197,16 @@ void ValueDoors::Walk(const Door& door, const Field& field, const std::string& t
     const bool isNumber = gSDK->TextToNumber(TXString(typed), number);
     const bool outside = isNumber && !(number >= limit->least && number <= limit->greatest);
     app.ClearAlerts();
+    fPaneSaidWhy = false;
     const MCObjectHandle holder = (this->*door.enter)(object, field, typed);
+    const bool toldWhy = fPaneSaidWhy || !app.Alerts().empty();
     if (object != holder)
         gSDK->DeleteObject(object);
     if (!holder)
         return; // refused outright
     const std::string after = Stored(holder, field);
+    if (door.typed && !isNumber && after == before)
+        EXPECT_TRUE(toldWhy) << "a text that is no number refused without a word";
     if (after != before) {
         double stored = std::numeric_limits<double>::quiet_NaN();
         EXPECT_TRUE(gSDK->TextToNumber(TXString(after), stored)) << "stored " << after;
@@ -220,6 +236,62 @@ TEST_F(ValueDoors, EveryTextThroughEveryDoorIsRefusedWithItsRangeOrStoredWithinI
                              field.parameter + ") given \"" + typed + "\"");
                 Walk(door, field, typed);
             }
+}
+
+// What each door tells of a text it refuses, in the drawing's units (flows in m³/h): a range stated with the
+// unit's mark whether the number was typed in the pane in m³/h, written by a script in mm³/s or found in a
+// drawing, and a fraction or a text that is no number typed into a row the pane's provider stores itself
+// (a switch's number) refused with its reason rather than left unstored without a word.
+TEST_F(ValueDoors, EachDoorTellsWhyATextIsRefusedInTheDrawingsUnits) {
+    StoreDuctFlowsPerHour();
+    using Kind = Standin::AlertRecord::Kind;
+    const Field flow{"flow", "QV_DuctComponent", "AdditionalFlow"};
+    const Field switchNumber{"whole number", "QV_ElectricalSwitch", "SwitchID"};
+    const Field deviceHeight{"device size", "QV_ElectricalDevice", "Height"};
+    const struct {
+        const char* door;
+        const Field& field;
+        const char* typed;
+        Kind kind;
+        const char* title;
+        const char* told;
+    } cases[] = {
+        {"pane", flow, "-1", Kind::Critical, "Alert_ValueOutsideLimits_Title",
+         "Additional flow: from 0 m³/h to 1000000 m³/h"},
+        {"defaults", flow, "1e7", Kind::Critical, "Alert_ValueOutsideLimits_Title",
+         "Additional flow: from 0 m³/h to 1000000 m³/h"},
+        {"script", flow, "-1", Kind::Critical, "Alert_ValueOutsideLimits_Title",
+         "Additional flow: from 0 m³/h to 1000000 m³/h"},
+        {"script", flow, "", Kind::Critical, "Alert_NoNumber_Title",
+         "Additional flow: a number is needed, not \"\" (from 0 m³/h to 1000000 m³/h)"},
+        {"file read", flow, "-1", Kind::Inform, "Alert_ValueReadWithinLimits_Title",
+         "Additional flow: -3.6e-06 m³/h found, taken as 0 m³/h (from 0 m³/h to 1000000 m³/h)"},
+        {"pane", switchNumber, "7.5", Kind::Critical, "Alert_NoNumber_Title",
+         "Switch number: \"7.5\" is not a whole number"},
+        {"pane", switchNumber, "abc", Kind::Critical, "Alert_NoNumber_Title",
+         "Switch number: \"abc\" is no number"},
+        {"pane", deviceHeight, "abc", Kind::Critical, "Alert_NoNumber_Title", "Height: \"abc\" is no number"},
+        {"pane", switchNumber, "1e10", Kind::Critical, "Alert_ValueOutsideLimits_Title",
+         "Switch number: from -1 to 2147483647"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.door) + ": " + c.field.parameter + " given \"" + c.typed + "\"");
+        const Door* door =
+            std::ranges::find_if(kDoors, [&c](const Door& d) { return d.name == std::string(c.door); });
+        ASSERT_NE(door, std::end(kDoors));
+        const MCObjectHandle object = Place(c.field);
+        ASSERT_NE(object, nullptr);
+        const std::string before = Stored(object, c.field);
+        app.ClearAlerts();
+        const MCObjectHandle holder = (this->*door->enter)(object, c.field, c.typed);
+        ASSERT_NE(holder, nullptr);
+        EXPECT_THAT(AlertAdvices(app, c.kind, c.title), ::testing::ElementsAre(c.told));
+        if (c.kind == Kind::Critical)
+            EXPECT_EQ(Stored(holder, c.field), before) << "nothing stored";
+        if (holder != object)
+            gSDK->DeleteObject(holder);
+        gSDK->DeleteObject(object);
+    }
 }
 
 // A legend's margin and bar length given in one script step: the control points keep each size within its

@@ -58,8 +58,8 @@ TEST_F(AoeEditNumbers, ANumberOutsideTheTypesLimitsIsRefusedWhereTyped) {
         const char* typed;
         const char* refusal;
     } cases[] = {
-        {"QV_DuctComponent", "AdditionalFlow", "-5", "AdditionalFlow (m³/h): from 0 to 1000000"},
-        {"QV_DuctComponent", "AdditionalFlow", "1e308", "AdditionalFlow (m³/h): from 0 to 1000000"},
+        {"QV_DuctComponent", "AdditionalFlow", "-5", "AdditionalFlow (m³/h): from 0 m³/h to 1000000 m³/h"},
+        {"QV_DuctComponent", "AdditionalFlow", "1e308", "AdditionalFlow (m³/h): from 0 m³/h to 1000000 m³/h"},
         {"QV_DuctComponent", "numElbowSegments", "-3", "numElbowSegments: from 0 to 100"},
         {"QV_DuctComponent", "numElbowSegments", "1000000", "numElbowSegments: from 0 to 100"},
     };

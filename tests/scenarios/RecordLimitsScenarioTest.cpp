@@ -15,8 +15,8 @@ TEST_F(RecordLimitsScenario, PrintsWhatThePageShowsAndTellsEachReadOnce) {
     ExpectPageBlocks("docs/scenarios/record-limits.md",
                      {"regeneration reads the least", "The ducting settings dialog then shows"});
     size_t told = 0;
-    for (size_t at = console.find("AirDensity"); at != std::string::npos;
-         at = console.find("AirDensity", at + 1))
+    for (size_t at = console.find("DuctSettings: Air density"); at != std::string::npos;
+         at = console.find("DuctSettings: Air density", at + 1))
         ++told;
     EXPECT_EQ(told, 2u) << "each density told once";
     const nlohmann::json report = Read(out / "run" / "report.json");

@@ -27,12 +27,14 @@ std::map<std::string, std::string> Parameters(const json& drawing, const std::st
 
 TEST_F(RefusalsScenario, PrintsWhatItsPageShowsAndKeepsWhatWasRefused) {
     ASSERT_EQ(Run("../../../scenarios/refusals.json", out / "run"), 0) << console;
-    ExpectPageBlocks("docs/scenarios/refusals.md",
-                     {"A script that writes the elbow's", "typed in the pane, a radius of 400 mm",
-                      "typed in the pane (100 mm) or written by a script", "The same pane takes",
-                      "and the lining keeps its 25 mm", "the host's row refuses",
-                      "a unit mark that is no unit of length", "below. The duct shows no result",
-                      "The pipe keeps the width it had", "while the margin takes 30"});
+    ExpectPageBlocks(
+        "docs/scenarios/refusals.md",
+        {"A script that writes the elbow's", "typed in the pane, a radius of 400 mm",
+         "typed in the pane (100 mm) or written by a script", "The same pane takes",
+         "and the lining keeps its 25 mm", "the host's row refuses", "a unit mark that is no unit of length",
+         "below. The duct shows no result", "The pipe keeps the width it had", "while the margin takes 30",
+         "is refused with the same range in m³/h",
+         "and written by a script:", "the number found is quoted as the record holds it", "is taken:"});
 
     const json drawing = Read(out / "run" / "drawing.json");
     EXPECT_EQ(Parameters(drawing, "Bend-1")["Radius"], "400") << "the script's first radius, not its second";
@@ -49,6 +51,8 @@ TEST_F(RefusalsScenario, PrintsWhatItsPageShowsAndKeepsWhatWasRefused) {
     std::map<std::string, std::string> legend = Parameters(drawing, "Legend-1");
     EXPECT_EQ(std::stod(legend["Margin"]), 30);
     EXPECT_EQ(std::stod(legend["BarLength"]), 300) << "both sizes of the first step kept, the 0 refused";
+    std::map<std::string, std::string> switched = Parameters(drawing, "Switch-1");
+    EXPECT_EQ(switched["SwitchID"], "3") << "the fraction and the text refused, the whole number taken";
 }
 
 } // namespace

@@ -239,7 +239,7 @@ TEST_F(ChooseMethodDialog, AMaximumVelocityOutsideItsLimitsIsRefusedNamingTheFie
                 EXPECT_FALSE(user.OK());
                 EXPECT_TRUE(user.IsOpen());
                 ASSERT_EQ(app.Alerts().size(), 1u);
-                EXPECT_EQ(app.Alerts().front().advice, "Maximum velocity (m/s): from 0.001 to 1000");
+                EXPECT_EQ(app.Alerts().front().advice, "Maximum velocity (m/s): from 0.001 m/s to 1000 m/s");
                 EXPECT_EQ(user.Value(MethodChooser::kVelocityField), typed) << "the entry stays";
                 EXPECT_THAT(Service()->ductingMethods, ::testing::IsEmpty());
                 EXPECT_DOUBLE_EQ(Service()->settings.maxPressureDrop, 0.001);

@@ -209,7 +209,7 @@ TEST_F(DialogDoors, EveryDialogDoorRefusesWhatLiesOutsideItsFieldsRangeAndStores
          1e6,
          {"0"},
          "1800",
-         "AdditionalFlow (m³/h): from 0 to 1000000",
+         "AdditionalFlow (m³/h): from 0 m³/h to 1000000 m³/h",
          RecordField("QV_DuctComponent", "AdditionalFlow", flowShown)},
         {"record field editor: a duct's elbow segments",
          "count",

@@ -133,17 +133,17 @@ TEST_F(NewFluidDataDialog, AViscosityOrDensityOutsideItsLimitsIsRefusedNamingThe
 }
 
 // No fluid is colder than absolute zero: a temperature below it, in the unit the field shows, is refused
-// where it is typed, naming the field and its limits in that unit, as a row read with it is taken within
-// them; the limit itself is taken.
+// where it is typed, naming the field and its limits in that unit with its mark, as a row read with it is
+// taken within them; the limit itself is taken.
 TEST_F(NewFluidDataDialog, ATemperatureBelowAbsoluteZeroIsRefusedWhereItIsTyped) {
     const struct {
         eUnit_Temperature unit;
         const char* typed;
         const char* limits; // none: taken
     } cases[] = {
-        {eUnit_Temperature_Fahrenheit, "-500", "from -459.67 to 18032"},
-        {eUnit_Temperature_Celsius, "-274", "from -273.15 to 10000"},
-        {eUnit_Temperature_Celsius, "1e308", "from -273.15 to 10000"},
+        {eUnit_Temperature_Fahrenheit, "-500", "from -459.67 °F to 18032 °F"},
+        {eUnit_Temperature_Celsius, "-274", "from -273.15 °C to 10000 °C"},
+        {eUnit_Temperature_Celsius, "1e308", "from -273.15 °C to 10000 °C"},
         {eUnit_Temperature_Celsius, "-273.15", nullptr},
     };
     for (const auto& c : cases) {

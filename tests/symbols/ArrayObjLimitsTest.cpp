@@ -204,7 +204,7 @@ TEST_F(ArrayObjLimits, ADrawingHoldingTooManyCellsIsReadWithTheCountsLoweredAndR
 // the drawing could no longer be saved. A frame size, distance, count or boundary that puts the frame
 // beyond the host's coordinates (1e100) is refused where it is changed, naming the parameter and its range.
 TEST_F(ArrayObjLimits, AFrameBeyondTheHostsCoordinatesIsRefusedWhereItIsChanged) {
-    const char* const kLengthAdvice = "Length: from -1e100 to 1e100";
+    const char* const kLengthAdvice = "Length: from -1e+100 to 1e+100";
     const struct {
         const char* what;
         Overrides before; // by distance, one cell, inner boundary, distances of 100 unless given
@@ -216,18 +216,18 @@ TEST_F(ArrayObjLimits, AFrameBeyondTheHostsCoordinatesIsRefusedWhereItIsChanged)
          {},
          "IterationDistance_X",
          "1e308",
-         "Distance (IterationDistance_X): from -5e99 to 5e99"},
+         "Distance (IterationDistance_X): from -5e+99 to 5e+99"},
         {"a distance a thousand copies span beyond",
          {{"Iterations_X", "1000"}},
          "IterationDistance_X",
          "1e306",
-         "Distance (IterationDistance_X): from -9.99000999000999e96 to 9.99000999000999e96"},
+         "Distance (IterationDistance_X): from -9.99000999001e+96 to 9.99000999001e+96"},
         {"a negative distance beyond",
          {},
          "IterationDistance_Y",
          "-1e100",
          "Distance (IterationDistance_Y): "
-         "from -5e99 to 5e99"},
+         "from -5e+99 to 5e+99"},
         {"the largest distance", {}, "IterationDistance_Z", "5e99", ""},
         {"a count that spans a large distance beyond",
          {{"IterationDistance_X", "1e99"}},
@@ -244,7 +244,7 @@ TEST_F(ArrayObjLimits, AFrameBeyondTheHostsCoordinatesIsRefusedWhereItIsChanged)
          {{"Configuration", "0"}},
          "Height",
          "-2e100",
-         "Height: from -1e100 to 1e100"},
+         "Height: from -1e+100 to 1e+100"},
         {"the largest frame size by distribution", {{"Configuration", "0"}}, "Width", "1e100", ""},
     };
     for (const Where where : kEverywhere) {
@@ -298,13 +298,13 @@ TEST_F(ArrayObjLimits, ADrawingHoldingAFrameBeyondTheHostsCoordinatesIsReadWithi
          {{"Configuration", "1"}, {"Iterations_X", "1000"}, {"IterationDistance_X", "1e306"}},
          "IterationDistance_X",
          "9.99000999000999e+96",
-         {"Distance (IterationDistance_X): 1e306 found, taken as 9.99000999000999e96 (from "
-          "-9.99000999000999e96 to 9.99000999000999e96)"}},
+         {"Distance (IterationDistance_X): 1e306 found, taken as 9.99000999001e+96 (from "
+          "-9.99000999001e+96 to 9.99000999001e+96)"}},
         {"the largest number as a length by distribution",
          {{"Configuration", "0"}, {"Length", "1e308"}},
          "Length",
          "1e+100",
-         {"Length: 1e308 found, taken as 1e100 (from -1e100 to 1e100)"}},
+         {"Length: 1e308 found, taken as 1e+100 (from -1e+100 to 1e+100)"}},
         {"a distance beyond while by distribution: derived anew without a word",
          {{"Configuration", "0"}, {"IterationDistance_Y", "1e308"}},
          "IterationDistance_Y",
