@@ -2,10 +2,11 @@
 // four bytes an edit (what, which object, and two numbers), each edit made as the host makes it, in an undo
 // event of its own: a move, a turn, a mirror, a delete, a text typed into a row of the object's Object-Info
 // pane (odd numbers and texts among them), or undo of up to 20 levels. Each undo gives back exactly the
-// drawing as it was that many events before; after every edit the drawing saves, and opened again saves the
-// same text.
+// drawing as it was that many events before; after every edit the drawing saves, and its text, read as the
+// host reads a drawing's file and opened again, saves the same text.
 
 #include "FuzzHost.h"
+#include "standin/drawing_files/JsonText.h"
 #include "standin/object_info/ObjectInfoPane.h"
 #include "standin/tools/SelectionEdits.h"
 #include "tests/support/UndoCompared.h"
@@ -15,6 +16,7 @@
 #include <array>
 #include <deque>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         Fuzz::Check(document.Journal().UndoableEvents() == before.size(),
                     "the host keeps the last events undoable, as many as its levels");
         Standin::Document reopened;
-        reopened.Load(json::parse(saved));
+        std::istringstream savedFile(saved);
+        reopened.Load(Standin::ParseJsonText(savedFile, Standin::Document::kMaxFileDepth));
         Fuzz::Check(reopened.SaveText() == saved, "a saved drawing opens and saves the same text");
     }
     app.ObjectInfo().Stop();
