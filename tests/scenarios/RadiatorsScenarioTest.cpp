@@ -16,32 +16,15 @@ namespace {
 
 using nlohmann::json;
 
-class RadiatorsScenario : public VzhostRun {
+class RadiatorsScenario : public ScenarioRun {
 protected:
-    void SetUp() override {
-        VzhostRun::SetUp();
-        ASSERT_EQ(Run("../../../scenarios/radiators.json", out / "run"), 0) << console;
-        report = Read(out / "run" / "report.json");
-        drawing = Read(out / "run" / "drawing.json");
-    }
+    RadiatorsScenario() : ScenarioRun("radiators.json") {}
 
-    // The object name of the radiator the tool run named so.
-    std::string Name(const std::string& as) const {
-        for (const json& step : report["steps"])
-            for (const json& run : step.value("runs", json::array()))
-                for (const json& created : run["created"])
-                    if (created.value("as", "") == as)
-                        return created["name"];
-        throw std::runtime_error("no tool run made " + as);
-    }
     const json& Radiator(const std::string& as) const {
-        return Named(Named(drawing["layers"], "Heating")["objects"], Name(as));
+        return Named(Named(drawing["layers"], "Heating")["objects"], DrawingName(as));
     }
     // Its parameters.
     const json& Values(const std::string& as) const { return Radiator(as)["records"][0]["values"]; }
-
-    json report;
-    json drawing;
 };
 
 TEST_F(RadiatorsScenario, PrintsWhatTheReadmeShows) {
@@ -144,9 +127,9 @@ TEST_F(RadiatorsScenario, TheRadiatorDraggedIntoTheOfficeIsResetAndTakesThatRoom
     const json& first = drag["records"].front();
     const json& last = drag["records"].back();
     EXPECT_EQ(first["record"], "BeforeSwap");
-    EXPECT_EQ(first["object"], Name("Radiator-Kitchen"));
+    EXPECT_EQ(first["object"], DrawingName("Radiator-Kitchen"));
     EXPECT_EQ(last["record"], "AfterSwap");
-    EXPECT_EQ(last["object"], Name("Radiator-Kitchen"));
+    EXPECT_EQ(last["object"], DrawingName("Radiator-Kitchen"));
 }
 
 // Each radiator's label symbol shows the radiator's record, its number, room and power, each text a row of
