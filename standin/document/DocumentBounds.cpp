@@ -238,4 +238,19 @@ WorldCube Document::Cube(const HostObject* object) const {
     return CubeIn(object, walk);
 }
 
+WorldRect Document::UnitedBounds(const std::vector<HostObject*>& objects) const {
+    UpdatePlanIndex();
+    WorldRect united;
+    for (const HostObject* object : objects) {
+        // A layer's object the index does not hold has empty bounds.
+        const WorldRect bounds =
+            OnLayer(object) ? fPlanIndex.BoundsOf(object).value_or(WorldRect{}) : Bounds(object);
+        if (bounds.IsEmpty())
+            continue;
+        Extend(united, WorldPt3{bounds.left, bounds.bottom, 0});
+        Extend(united, WorldPt3{bounds.right, bounds.top, 0});
+    }
+    return united;
+}
+
 } // namespace Standin

@@ -93,27 +93,6 @@ std::vector<HostObject*> Document::ObjectsMeeting(int16_t option, const WorldRec
     return ChosenInDrawingOrder(option, fPlanIndex.Meeting(rect));
 }
 
-WorldRect Document::UnitedBounds(const std::vector<HostObject*>& objects) const {
-    UpdatePlanIndex();
-    WorldRect united;
-    for (const HostObject* object : objects) {
-        // A layer's object the index does not hold has empty bounds.
-        const WorldRect bounds =
-            OnLayer(object) ? fPlanIndex.BoundsOf(object).value_or(WorldRect{}) : Bounds(object);
-        if (bounds.IsEmpty())
-            continue;
-        if (united.IsEmpty()) {
-            united = bounds;
-            continue;
-        }
-        united.left = std::min(united.left, bounds.left);
-        united.right = std::max(united.right, bounds.right);
-        united.bottom = std::min(united.bottom, bounds.bottom);
-        united.top = std::max(united.top, bounds.top);
-    }
-    return united;
-}
-
 bool Document::PickHit(const HostObject& object, const WorldPt3& point, double distance) const {
     return fPickOutlines.Hit(object, point, distance);
 }
