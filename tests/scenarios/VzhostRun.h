@@ -241,8 +241,9 @@ protected:
         const std::filesystem::path played = Played(fScenario, fOpens, fArguments);
         ASSERT_FALSE(played.empty());
         std::filesystem::copy(played, out / "run", std::filesystem::copy_options::recursive);
-        report = Read(out / "run" / "report.json");
-        drawing = Read(out / "run" / "drawing.json");
+        const ReadRun& read = ReadOnce(played);
+        report = read.report;
+        drawing = read.drawing;
     }
 
     // The scenario's page shows the run's plan from a copy, docs/images/<scenario>-plan.svg.
@@ -276,6 +277,20 @@ protected:
     nlohmann::json drawing;
 
 private:
+    // The report and drawing of a played run, read once per test program: each test gets a copy of its own.
+    struct ReadRun {
+        nlohmann::json report;
+        nlohmann::json drawing;
+    };
+    static const ReadRun& ReadOnce(const std::filesystem::path& played) {
+        static std::map<std::filesystem::path, ReadRun> read;
+        auto found = read.find(played);
+        if (found == read.end())
+            found = read.emplace(played, ReadRun{Read(played / "report.json"), Read(played / "drawing.json")})
+                        .first;
+        return found->second;
+    }
+
     std::string fScenario;
     std::string fArguments;
     std::string fOpens;
