@@ -8,13 +8,15 @@
 #include "standin/worksheets/WorksheetFormula.h"
 #include "standin/worksheets/WorksheetPattern.h"
 
+#include <algorithm>
+#include <cctype>
 #include <regex>
+#include <string_view>
 
 namespace Standin {
 
 namespace {
 
-constinit const WorksheetPattern kDatabaseHead(R"(^=\s*DATABASE\s*\()", std::regex::icase);
 constinit const WorksheetPattern kDatabaseForm(R"(^=\s*DATABASE\s*\((.*)\)$)", std::regex::icase);
 constinit const WorksheetPattern kFormatTerm(R"(^\(\s*R\s+IN\s*\[\s*'([^']+)'\s*\]\s*\)$)",
                                              std::regex::icase);
@@ -123,8 +125,21 @@ const HostObject* WorksheetRecord(const HostObject& object, const TXString& form
     return nullptr;
 }
 
+// "=", "DATABASE" in any letter case and "(", with blanks (those of the patterns' \s) between them.
 bool IsWorksheetCriterion(const TXString& formula) {
-    return std::regex_search(formula.GetStdString(), *kDatabaseHead);
+    const std::string text = formula.GetStdString();
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    if (!text.starts_with('='))
+        return false;
+    size_t at = std::min(text.find_first_not_of(kBlanks, 1), text.size());
+    constexpr std::string_view kName = "database";
+    if (text.size() - at < kName.size() ||
+        !std::equal(
+            kName.begin(), kName.end(), text.begin() + static_cast<std::ptrdiff_t>(at),
+            [](char wanted, char c) { return wanted == std::tolower(static_cast<unsigned char>(c)); }))
+        return false;
+    at = text.find_first_not_of(kBlanks, at + kName.size());
+    return at != std::string::npos && text[at] == '(';
 }
 
 std::optional<WorksheetCriterion> ReadWorksheetCriterion(const TXString& formula) {

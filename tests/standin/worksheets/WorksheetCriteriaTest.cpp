@@ -3,6 +3,7 @@
 // the host cannot read, which list nothing.
 
 #include "standin/document/ViewportGroups.h"
+#include "standin/worksheets/WorksheetCriterion.h"
 #include "standin/worksheets/WorksheetFixture.h"
 
 #include <gmock/gmock.h>
@@ -156,6 +157,25 @@ TEST_F(WorksheetCriteriaTest, OnlyACriterionMakesADatabaseRow) {
 
     ASSERT_TRUE(sdk.SetWorksheetCellFormula(sheet, {2, 0}, {2, 0}, ""));
     EXPECT_THAT(Shown(sheet), IsEmpty()) << "a row that is a database row no more lists nothing";
+}
+
+// A database row is known by its head alone: "=", the name in any letter case and "(", blanks between them.
+TEST(WorksheetCriterionHead, IsReadFromTheFormulasStart) {
+    const std::pair<const char*, bool> heads[] = {
+        {"=DATABASE(((R IN['Part'])))", true},
+        {"= database (", true},
+        {"=\tDataBase\r\n(", true},
+        {"=DATABASE", false},
+        {"=DATABASEX(", false},
+        {"DATABASE(", false},
+        {" =DATABASE(", false},
+        {"=DATA(", false},
+        {"", false},
+        {"=", false},
+        {"='DATABASE('", false},
+    };
+    for (const auto& [formula, head] : heads)
+        EXPECT_EQ(Standin::IsWorksheetCriterion(formula), head) << formula;
 }
 
 TEST_F(WorksheetCriteriaTest, ARecalculationFollowsTheDrawing) {
