@@ -1,5 +1,6 @@
 #include "standin/drawing_files/ClassJson.h"
 
+#include "standin/drawing_files/JsonObject.h"
 #include "standin/drawing_files/JsonValues.h"
 
 namespace Standin {
@@ -8,7 +9,7 @@ namespace {
 
 void WriteColor(nlohmann::json& saved, const char* key, const TRGBColor& color, const TRGBColor& byDefault) {
     if (color != byDefault)
-        saved[key] = ColorToJson(color);
+        Put(saved, key, ColorToJson(color));
 }
 
 void ReadColor(const JsonPlace& entry, const char* key, TRGBColor& color) {
@@ -29,27 +30,29 @@ void ReadFlag(const JsonPlace& entry, const char* key, bool& flag) {
 } // namespace
 
 nlohmann::json ClassToJson(const ClassEntry& entry) {
-    nlohmann::json saved = {{"name", entry.name.GetStdString()}, {"marker", MarkerToJson(entry.marker)}};
+    // Written at every save for every class: the members are put in the order of their keys.
+    nlohmann::json saved(nlohmann::json::value_t::object);
     const SClassAttributes& attributes = entry.attributes;
     const SClassAttributes fresh;
-    if (!attributes.description.IsEmpty())
-        saved["description"] = attributes.description.GetStdString();
-    if (attributes.fillPattern != fresh.fillPattern)
-        saved["fill"] = attributes.fillPattern;
-    WriteColor(saved, "fillFore", attributes.fillColorFore, fresh.fillColorFore);
-    WriteColor(saved, "fillBack", attributes.fillColorBack, fresh.fillColorBack);
-    if (attributes.penPattern != fresh.penPattern)
-        saved["pen"] = attributes.penPattern;
-    WriteColor(saved, "penFore", attributes.penColorFore, fresh.penColorFore);
-    WriteColor(saved, "penBack", attributes.penColorBack, fresh.penColorBack);
-    if (attributes.lineWeight != fresh.lineWeight)
-        saved["lineWeight"] = attributes.lineWeight;
-    if (attributes.opacity != fresh.opacity)
-        saved["opacity"] = attributes.opacity;
-    if (attributes.arrowAtStart)
-        saved["arrowAtStart"] = true;
     if (attributes.arrowAtEnd)
-        saved["arrowAtEnd"] = true;
+        Put(saved, "arrowAtEnd", true);
+    if (attributes.arrowAtStart)
+        Put(saved, "arrowAtStart", true);
+    if (!attributes.description.IsEmpty())
+        Put(saved, "description", attributes.description.GetStdString());
+    if (attributes.fillPattern != fresh.fillPattern)
+        Put(saved, "fill", attributes.fillPattern);
+    WriteColor(saved, "fillBack", attributes.fillColorBack, fresh.fillColorBack);
+    WriteColor(saved, "fillFore", attributes.fillColorFore, fresh.fillColorFore);
+    if (attributes.lineWeight != fresh.lineWeight)
+        Put(saved, "lineWeight", attributes.lineWeight);
+    PutEach(saved, "marker", MarkerToJson(entry.marker), "name", entry.name.GetStdString());
+    if (attributes.opacity != fresh.opacity)
+        Put(saved, "opacity", attributes.opacity);
+    if (attributes.penPattern != fresh.penPattern)
+        Put(saved, "pen", attributes.penPattern);
+    WriteColor(saved, "penBack", attributes.penColorBack, fresh.penColorBack);
+    WriteColor(saved, "penFore", attributes.penColorFore, fresh.penColorFore);
     return saved;
 }
 

@@ -30,6 +30,7 @@
 #include "standin/drawing_files/DocumentReader.h"
 #include "standin/drawing_files/IFCJson.h"
 #include "standin/drawing_files/IFCMappingJson.h"
+#include "standin/drawing_files/JsonObject.h"
 #include "standin/drawing_files/JsonText.h"
 #include "standin/drawing_files/JsonValues.h"
 #include "standin/drawing_files/ShapeJson.h"
@@ -43,6 +44,7 @@
 #include <functional>
 #include <iterator>
 #include <numeric>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -62,28 +64,61 @@ const ObjectState& NewState() {
 }
 
 nlohmann::json Texts(const TXStringArray& texts) {
-    nlohmann::json list = nlohmann::json::array();
+    nlohmann::json list(nlohmann::json::value_t::array);
+    auto& written = list.get_ref<nlohmann::json::array_t&>();
+    written.reserve(texts.GetSize());
     for (const TXString& text : texts)
-        list.push_back(text.GetStdString());
+        written.emplace_back(text.GetStdString());
     return list;
 }
 
+// Written for every field of every format at every save: its members are put in the order of their keys.
 nlohmann::json FieldToJson(const FieldDefinition& field) {
-    nlohmann::json saved = {{"name", field.name.GetStdString()},
-                            {"style", field.style},
-                            {"default", field.defaultValue.GetStdString()}};
+    nlohmann::json saved(nlohmann::json::value_t::object);
     if (!field.choices.IsEmpty())
-        saved["choices"] = Texts(field.choices);
+        Put(saved, "choices", Texts(field.choices));
+    Put(saved, "default", field.defaultValue.GetStdString());
     if (!field.localizedChoices.IsEmpty())
-        saved["localizedChoices"] = Texts(field.localizedChoices);
+        Put(saved, "localizedChoices", Texts(field.localizedChoices));
     if (!field.localizedLabel.IsEmpty())
-        saved["localizedLabel"] = field.localizedLabel.GetStdString();
+        Put(saved, "localizedLabel", field.localizedLabel.GetStdString());
+    Put(saved, "name", field.name.GetStdString());
+    Put(saved, "style", field.style);
     return saved;
 }
 
 nlohmann::json LineEndToJson(const LineEndMarker& marker) {
     nlohmann::json saved = MarkerToJson(marker.style);
-    saved["visible"] = marker.visible;
+    Put(saved, "visible", marker.visible);
+    return saved;
+}
+
+// A selector and its value: of an object's variables and of the document's program variables.
+nlohmann::json SelectorToJson(int16_t selector, const TVariableBlock& value) {
+    return ObjectOf("selector", selector, "value", BlockToJson(value));
+}
+
+// A text block's layout and characters, with the record field it shows in a symbol.
+nlohmann::json TextToJson(const HostObject& node) {
+    nlohmann::json saved(nlohmann::json::value_t::object);
+    if (!node.text.IsEmpty())
+        Put(saved, "characters", node.text.GetStdString());
+    Put(saved, "justification", node.textJustification);
+    if (node.fieldLink.IsSet())
+        Put(saved, "link",
+            ObjectOf("field", node.fieldLink.field.GetStdString(), "format",
+                     node.fieldLink.format.GetStdString()));
+    Put(saved, "verticalAlignment", node.textVerticalAlignment);
+    return saved;
+}
+
+nlohmann::json LayerToJson(const LayerSettings& layer) {
+    nlohmann::json saved(nlohmann::json::value_t::object);
+    if (!layer.description.IsEmpty())
+        Put(saved, "description", layer.description.GetStdString());
+    PutEach(saved, "elevation", layer.elevation, "projection", layer.projection, "renderMode",
+            layer.renderMode, "scale", layer.scale, "thickness", layer.thickness, "type", layer.type,
+            "viewMatrix", MatrixToJson(layer.viewMatrix), "visible", layer.visible);
     return saved;
 }
 
@@ -115,7 +150,7 @@ public:
             // The array's elements may move as it grows; the members of an element's object do not.
             nlohmann::json& saved = open.back().objects->emplace_back(Node(*member));
             if (member->firstMember) {
-                nlohmann::json& objects = saved["objects"] = nlohmann::json::array();
+                nlohmann::json& objects = Put(saved, "objects", nlohmann::json::array());
                 open.push_back({member->firstMember, &objects});
             }
         }
@@ -140,124 +175,108 @@ private:
 
     nlohmann::json Node(const HostObject& node) {
         nlohmann::json saved(nlohmann::json::value_t::object);
-        saved.emplace("kind", node.kind);
+        Put(saved, "kind", node.kind);
         if (!node.name.IsEmpty())
-            saved["name"] = node.name.GetStdString();
+            Put(saved, "name", node.name.GetStdString());
         if (node.classIndex != ClassList::kNone)
-            saved["class"] = ClassName(node.classIndex);
+            Put(saved, "class", ClassName(node.classIndex));
         if (node.selected)
-            saved["selected"] = true;
+            Put(saved, "selected", true);
         if (node.locked)
-            saved["locked"] = true;
+            Put(saved, "locked", true);
         if (!IsIdentity(node.matrix))
-            saved["matrix"] = MatrixToJson(node.matrix);
+            Put(saved, "matrix", MatrixToJson(node.matrix));
         if (!node.points.empty())
-            saved["points"] = PointsToJson(node.points);
+            Put(saved, "points", PointsToJson(node.points));
         if (!node.variables.empty()) {
-            auto& variables = saved["variables"] = nlohmann::json::array();
+            auto& variables = Put(saved, "variables", nlohmann::json::array());
             for (const auto& [selector, value] : node.variables)
-                variables.push_back({{"selector", selector}, {"value", BlockToJson(value)}});
+                variables.push_back(SelectorToJson(selector, value));
         }
         if (!node.tagged.empty()) {
-            auto& tagged = saved["tagged"] = nlohmann::json::array();
+            auto& tagged = Put(saved, "tagged", nlohmann::json::array());
             for (const auto& [tag, values] : node.tagged)
                 for (const auto& [key, value] : values)
-                    tagged.push_back({{"tag", TagToText(tag)},
-                                      {"group", key.first},
-                                      {"index", key.second},
-                                      {"value", BlockToJson(value)}});
+                    tagged.push_back(ObjectOf("group", key.first, "index", key.second, "tag", TagToText(tag),
+                                              "value", BlockToJson(value)));
         }
         if (!node.taggedEntries.empty()) {
-            auto& entries = saved["taggedEntries"] = nlohmann::json::array();
+            auto& entries = Put(saved, "taggedEntries", nlohmann::json::array());
             for (const auto& [key, entry] : node.taggedEntries) {
-                nlohmann::json& saved = entries.emplace_back(nlohmann::json{{"tag", TagToText(key.first)},
-                                                                            {"id", key.second},
-                                                                            {"valueType", entry.valueType},
-                                                                            {"count", entry.count}});
+                nlohmann::json& saved =
+                    entries.emplace_back(ObjectOf("count", entry.count, "id", key.second, "tag",
+                                                  TagToText(key.first), "valueType", entry.valueType));
                 if (!entry.values.empty()) {
-                    auto& values = saved["values"] = nlohmann::json::array();
+                    auto& values = Put(saved, "values", nlohmann::json::array());
                     for (const TVariableBlock& value : entry.values)
                         values.push_back(value.GetType() == TVariableBlock::kEmpty ? nlohmann::json()
                                                                                    : BlockToJson(value));
                 }
             }
         }
-        if (node.kind == ObjectKinds::Text) {
-            saved["text"] = {{"justification", node.textJustification},
-                             {"verticalAlignment", node.textVerticalAlignment}};
-            if (!node.text.IsEmpty())
-                saved["text"]["characters"] = node.text.GetStdString();
-            if (node.fieldLink.IsSet())
-                saved["text"]["link"] = {{"format", node.fieldLink.format.GetStdString()},
-                                         {"field", node.fieldLink.field.GetStdString()}};
-        }
+        if (node.kind == ObjectKinds::Text)
+            Put(saved, "text", TextToJson(node));
         if (node.beginMarker != LineEndMarker{} || node.endMarker != LineEndMarker{})
-            saved["markers"] = {{"begin", LineEndToJson(node.beginMarker)},
-                                {"end", LineEndToJson(node.endMarker)}};
+            Put(saved, "markers",
+                ObjectOf("begin", LineEndToJson(node.beginMarker), "end", LineEndToJson(node.endMarker)));
         if (node.kind == ObjectKinds::Layer)
-            saved["layer"] = {{"elevation", node.layer.elevation},
-                              {"thickness", node.layer.thickness},
-                              {"projection", node.layer.projection},
-                              {"renderMode", node.layer.renderMode},
-                              {"viewMatrix", MatrixToJson(node.layer.viewMatrix)},
-                              {"visible", node.layer.visible},
-                              {"type", node.layer.type},
-                              {"scale", node.layer.scale}};
-        if (node.kind == ObjectKinds::Layer && !node.layer.description.IsEmpty())
-            saved["layer"]["description"] = node.layer.description.GetStdString();
+            Put(saved, "layer", LayerToJson(node.layer));
         if (node.kind == ObjectKinds::RecordFormat) {
-            nlohmann::json fields = nlohmann::json::array();
+            nlohmann::json fields(nlohmann::json::value_t::array);
+            auto& written = fields.get_ref<nlohmann::json::array_t&>();
+            written.reserve(node.format.fields.size());
             for (const FieldDefinition& field : node.format.fields)
-                fields.push_back(FieldToJson(field));
-            saved["format"] = {{"wrapMode", node.format.wrapMode},
-                               {"parametric", node.format.parametric},
-                               {"localizedName", node.format.localizedName.GetStdString()},
-                               {"fields", fields}};
+                written.push_back(FieldToJson(field));
+            Put(saved, "format",
+                ObjectOf("fields", std::move(fields), "localizedName",
+                         node.format.localizedName.GetStdString(), "parametric", node.format.parametric,
+                         "wrapMode", node.format.wrapMode));
         }
         if (node.kind == ObjectKinds::SymbolInstance)
-            saved["definition"] =
-                node.symbolDefinition ? nlohmann::json(node.symbolDefinition->name.GetStdString()) : nullptr;
+            Put(saved, "definition",
+                node.symbolDefinition ? nlohmann::json(node.symbolDefinition->name.GetStdString()) : nullptr);
         if (node.kind == ObjectKinds::Parametric)
-            saved["universalName"] = node.universalName.GetStdString();
+            Put(saved, "universalName", node.universalName.GetStdString());
         if (node.closed)
-            saved["closed"] = true;
+            Put(saved, "closed", true);
         if (node.fillPattern != NewState().fillPattern)
-            saved["fill"] = node.fillPattern;
+            Put(saved, "fill", node.fillPattern);
         if (node.penPattern != NewState().penPattern)
-            saved["pen"] = node.penPattern;
+            Put(saved, "pen", node.penPattern);
         if (node.byClass != 0)
-            saved["byClass"] = node.byClass;
+            Put(saved, "byClass", node.byClass);
         WriteShape(node, saved, fMeshes);
         if (node.role != MemberRole::None)
-            saved["role"] = RoleName(node.role);
+            Put(saved, "role", RoleName(node.role));
         WriteWallBreak(node, saved);
         WriteIFC(node, saved);
         if (node.referenceNumber != 0)
-            saved["referenceNumber"] = node.referenceNumber;
+            Put(saved, "referenceNumber", node.referenceNumber);
         nlohmann::json associations = nlohmann::json::array();
         for (const Association& association : node.associations)
             if (fDocument.Contains(association.other))
                 associations.push_back(
-                    {{"kind", association.kind}, {"other", association.other->referenceNumber}});
+                    ObjectOf("kind", association.kind, "other", association.other->referenceNumber));
         if (!associations.empty())
-            saved["associations"] = associations;
+            Put(saved, "associations", std::move(associations));
         if (const HostObject* style = fDocument.PluginStyleOf(&node))
-            saved["pluginStyle"] = style->referenceNumber;
+            Put(saved, "pluginStyle", style->referenceNumber);
         if (const HostObject* source = fDocument.LayerReferenceSource(&node))
-            saved["layerReferenceOf"] = source->referenceNumber;
+            Put(saved, "layerReferenceOf", source->referenceNumber);
         if (!node.styleSettings.empty()) {
-            auto& settings = saved["styleSettings"] = nlohmann::json::array();
+            auto& settings = Put(saved, "styleSettings", nlohmann::json::array());
             for (const StyleSetting& kept : node.styleSettings)
-                settings.push_back({{"parameter", kept.parameter.GetStdString()}, {"setting", kept.setting}});
+                settings.push_back(
+                    ObjectOf("parameter", kept.parameter.GetStdString(), "setting", kept.setting));
         }
         if (node.symbolType != 0)
-            saved["symbolType"] = node.symbolType;
+            Put(saved, "symbolType", node.symbolType);
         if (node.pageBased)
-            saved["pageBased"] = true;
+            Put(saved, "pageBased", true);
         if (node.kind == ObjectKinds::Worksheet)
-            saved["worksheet"] = WorksheetToJson(node.worksheet);
+            Put(saved, "worksheet", WorksheetToJson(node.worksheet));
         if (!node.records.empty()) {
-            auto& records = saved["records"] = nlohmann::json::array();
+            auto& records = Put(saved, "records", nlohmann::json::array());
             for (const HostObject* record : node.records)
                 records.push_back(Record(*record));
         }
@@ -285,10 +304,7 @@ private:
             else
                 object.emplace_hint(object.end(), key, fValues[index]->GetStdString());
         }
-        nlohmann::json saved(nlohmann::json::value_t::object);
-        saved.emplace("format", keys.name);
-        saved.emplace("values", std::move(values));
-        return saved;
+        return ObjectOf("format", keys.name, "values", std::move(values));
     }
 
     // A format's name and the keys of its fields' values, as the text writes them, with the fields' indexes
@@ -340,37 +356,38 @@ private:
 
 nlohmann::json Document::Save() const {
     Writer writer(*this, {fHeader, fLayerRoot, fWorksheetList});
-    nlohmann::json classes = nlohmann::json::array();
+    // Written in this order, in which a mesh held more than once is first met, and so gets its id.
+    nlohmann::json definitions = writer.Nodes(fHeader);
+    nlohmann::json layers = writer.Nodes(fLayerRoot);
+    nlohmann::json worksheets = fWorksheetList->firstMember ? writer.Nodes(fWorksheetList) : nlohmann::json();
+    nlohmann::json classes(nlohmann::json::value_t::array);
     for (const ClassEntry& entry : fClasses.Entries())
         classes.push_back(ClassToJson(entry));
-    nlohmann::json programVariables = nlohmann::json::array();
+    nlohmann::json programVariables(nlohmann::json::value_t::array);
     for (const auto& [selector, value] : fProgramVariables)
-        programVariables.push_back({{"selector", selector}, {"value", BlockToJson(value)}});
-    nlohmann::json saved = {{"format", "standin-drawing"},
-                            {"version", 1},
-                            {"file", fFile ? nlohmann::json(*fFile) : nlohmann::json(nullptr)},
-                            {"drawingHeader", fHeaderPresent},
-                            {"currentView", fCurrentView},
-                            {"nextReferenceNumber", fNextReferenceNumber},
-                            {"activeLayer", fActiveLayer->name.GetStdString()},
-                            {"classes", classes},
-                            {"programVariables", programVariables},
-                            {"definitions", writer.Nodes(fHeader)},
-                            {"layers", writer.Nodes(fLayerRoot)}};
-    // Left out without worksheets, so that drawings without them save as they did before worksheets.
-    if (fWorksheetList->firstMember)
-        saved["worksheets"] = writer.Nodes(fWorksheetList);
-    // Left out at their defaults, so that a millimetre drawing saves as it did before documents had a unit.
-    if (fLengthUnit != LengthUnit::Millimetre)
-        saved["lengthUnit"] = InfoOf(fLengthUnit).mark;
-    if (fLengthPrecision != InfoOf(fLengthUnit).defaultPrecision)
-        saved["lengthPrecision"] = fLengthPrecision;
+        programVariables.push_back(SelectorToJson(selector, value));
+    nlohmann::json saved = ObjectOf(
+        "activeLayer", fActiveLayer->name.GetStdString(), "classes", std::move(classes), "currentView",
+        fCurrentView, "definitions", std::move(definitions), "drawingHeader", fHeaderPresent, "file",
+        fFile ? nlohmann::json(*fFile) : nlohmann::json(nullptr), "format", "standin-drawing");
     if (fIdentifierDraws != 0)
-        saved["identifierDraws"] = fIdentifierDraws;
-    if (fUserOrigin != WorldPt{})
-        saved["userOrigin"] = PlanPointToJson(fUserOrigin);
+        Put(saved, "identifierDraws", fIdentifierDraws);
     if (nlohmann::json mappings = IFCMappingsToJson(fIFCMappings); !mappings.is_null())
-        saved["ifcMappings"] = std::move(mappings);
+        Put(saved, "ifcMappings", std::move(mappings));
+    Put(saved, "layers", std::move(layers));
+    // Left out at their defaults, so that a millimetre drawing saves as it did before documents had a unit.
+    if (fLengthPrecision != InfoOf(fLengthUnit).defaultPrecision)
+        Put(saved, "lengthPrecision", fLengthPrecision);
+    if (fLengthUnit != LengthUnit::Millimetre)
+        Put(saved, "lengthUnit", InfoOf(fLengthUnit).mark);
+    PutEach(saved, "nextReferenceNumber", fNextReferenceNumber, "programVariables",
+            std::move(programVariables));
+    if (fUserOrigin != WorldPt{})
+        Put(saved, "userOrigin", PlanPointToJson(fUserOrigin));
+    Put(saved, "version", 1);
+    // Left out without worksheets, so that drawings without them save as they did before worksheets.
+    if (!worksheets.is_null())
+        Put(saved, "worksheets", std::move(worksheets));
     return saved;
 }
 
@@ -408,9 +425,12 @@ void Document::LoadFile(const std::string& path) {
     std::ifstream file(path);
     if (!file)
         throw DocumentFormatError(path + ": cannot be read");
+    // Read whole, then parsed from memory.
+    std::ostringstream text;
+    text << file.rdbuf();
     nlohmann::json saved;
     try {
-        saved = ParseJsonText(file, kMaxFileDepth);
+        saved = ParseJsonText(text.view(), kMaxFileDepth);
     } catch (const JsonTextError& error) {
         throw DocumentFormatError(path + ": " + error.what());
     }

@@ -1,5 +1,6 @@
 #include "standin/drawing_files/IFCJson.h"
 
+#include "standin/drawing_files/JsonObject.h"
 #include "standin/drawing_files/JsonValues.h"
 
 #include <algorithm>
@@ -9,7 +10,12 @@ namespace Standin {
 
 nlohmann::json IFCValuesToJson(const IFCValues& values) {
     return ListToJson(values, [](const auto& value) {
-        return nlohmann::json::array({value.first.GetStdString(), value.second.GetStdString()});
+        nlohmann::json pair(nlohmann::json::value_t::array);
+        auto& texts = pair.get_ref<nlohmann::json::array_t&>();
+        texts.reserve(2);
+        texts.emplace_back(value.first.GetStdString());
+        texts.emplace_back(value.second.GetStdString());
+        return pair;
     });
 }
 
@@ -57,20 +63,20 @@ void WriteIFC(const HostObject& node, nlohmann::json& saved) {
     const IFCObjectData& data = node.ifc;
     if (data.IsEmpty())
         return;
-    nlohmann::json& ifc = saved["ifc"] = nlohmann::json::object();
+    nlohmann::json& ifc = Put(saved, "ifc", nlohmann::json::object());
     if (!data.entity.IsEmpty())
-        ifc["entity"] = data.entity.GetStdString();
-    if (!data.entityValues.empty())
-        ifc["values"] = IFCValuesToJson(data.entityValues);
-    if (!data.propertySets.empty())
-        ifc["propertySets"] = ListToJson(data.propertySets, [](const IFCPropertySet& set) {
-            nlohmann::json written = {{"name", set.name.GetStdString()}};
-            if (!set.values.empty())
-                written["values"] = IFCValuesToJson(set.values);
-            return written;
-        });
+        Put(ifc, "entity", data.entity.GetStdString());
     if (data.preparations != 0)
-        ifc["preparations"] = data.preparations;
+        Put(ifc, "preparations", data.preparations);
+    if (!data.propertySets.empty())
+        Put(ifc, "propertySets", ListToJson(data.propertySets, [](const IFCPropertySet& set) {
+                nlohmann::json written = ObjectOf("name", set.name.GetStdString());
+                if (!set.values.empty())
+                    Put(written, "values", IFCValuesToJson(set.values));
+                return written;
+            }));
+    if (!data.entityValues.empty())
+        Put(ifc, "values", IFCValuesToJson(data.entityValues));
 }
 
 void ReadIFC(HostObject& node, const JsonPlace& place) {

@@ -4,6 +4,7 @@
 #include "standin/drawing_files/JsonText.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace Standin {
 
@@ -32,7 +33,8 @@ JsonPlace JsonPlace::operator[](const char* key) const {
 
 std::optional<JsonPlace> JsonPlace::Optional(const char* key) const {
     Expect(fValue->is_object(), "an object");
-    const auto found = fValue->find(key);
+    // Compared as a view, whose length is counted once, not at each key the search passes.
+    const auto found = fValue->find(std::string_view(key));
     if (found == fValue->end())
         return std::nullopt;
     return Within(*found);

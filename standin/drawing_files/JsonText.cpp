@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace Standin {
@@ -144,17 +145,19 @@ bool IsListOfNumbers(const Json& value) {
             }));
 }
 
-// Writes a key as its JSON string: a plain one (printable ASCII without quotes or backslashes, as the
-// drawing's keys are) directly, any other through the serializer, which escapes it.
-void WriteKey(std::string& out, nlohmann::detail::serializer<Json>& serializer, const std::string& key) {
+// Writes a text (a key or a string value) as its JSON string: a plain one (printable ASCII without quotes or
+// backslashes, as the drawing's keys and most of its texts are) directly, any other through the serializer,
+// which escapes it. `value` is the text's JSON value when there is one, so that none is made to escape it.
+void WriteText(std::string& out, nlohmann::detail::serializer<Json>& serializer, const std::string& text,
+               const Json* value = nullptr) {
     const bool plain =
-        std::ranges::all_of(key, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+        std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
     if (!plain) {
-        serializer.dump(Json(key), false, false, 0);
+        serializer.dump(value ? *value : Json(text), false, false, 0);
         return;
     }
     out += '"';
-    out += key;
+    out += text;
     out += '"';
 }
 
@@ -170,12 +173,21 @@ std::string Excerpt(const std::string& text) {
     return text.substr(0, cut) + "…";
 }
 
-Json ParseJsonText(std::istream& text, std::size_t maxDepth) {
+// The value read from the input nlohmann reads: a stream, or the first and last of a range of characters.
+template <class... Input> Json CheckedParse(std::size_t maxDepth, Input&&... input) {
     Json result;
     CheckedReader reader(result, maxDepth);
-    if (!Json::sax_parse(text, &reader) || !reader.Fault().empty())
+    if (!Json::sax_parse(std::forward<Input>(input)..., &reader) || !reader.Fault().empty())
         throw JsonTextError(reader.Fault().empty() ? std::string("not JSON") : reader.Fault());
     return result;
+}
+
+Json ParseJsonText(std::istream& text, std::size_t maxDepth) {
+    return CheckedParse(maxDepth, text);
+}
+
+Json ParseJsonText(std::string_view text, std::size_t maxDepth) {
+    return CheckedParse(maxDepth, text.data(), text.data() + text.size());
 }
 
 std::string JsonText(const Json& root, std::size_t indentedLevels, JsonLayout layout) {
@@ -194,6 +206,10 @@ std::string JsonText(const Json& root, std::size_t indentedLevels, JsonLayout la
     const auto start = [&](const Json& value) {
         if (value.is_number_float() && !std::isfinite(value.get<double>()))
             throw JsonTextError(JsonPathOf(root, &value) + ": not a finite number");
+        if (value.is_string()) {
+            WriteText(out, serializer, value.get_ref<const Json::string_t&>(), &value);
+            return;
+        }
         if (!value.is_structured() || value.empty()) {
             serializer.dump(value, false, false, 0);
             return;
@@ -221,7 +237,7 @@ std::string JsonText(const Json& root, std::size_t indentedLevels, JsonLayout la
         if (indented)
             Indent(out, level);
         if (frame.container->is_object()) {
-            WriteKey(out, serializer, frame.next.key());
+            WriteText(out, serializer, frame.next.key());
             out += indented ? ": " : ":";
         }
         const Json& member = *frame.next;

@@ -9,6 +9,7 @@
 #include <istream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace Standin {
 
@@ -24,6 +25,9 @@ public:
 // (or holds anything after the value) naming its line and column. The check is made while reading, before
 // anything deeper than maxDepth is built.
 nlohmann::json ParseJsonText(std::istream& text, std::size_t maxDepth);
+// The same for a text held whole: read character by character from memory, where a stream is asked for each
+// character through its buffer.
+nlohmann::json ParseJsonText(std::string_view text, std::size_t maxDepth);
 
 // How JsonText lays out what lies within its indented levels: as dump(2) does, or with every array of
 // numbers and every array of such arrays (a point, a list of points, a mesh's triangles) on one line, so that

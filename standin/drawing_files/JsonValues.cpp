@@ -1,5 +1,6 @@
 #include "standin/drawing_files/JsonValues.h"
 
+#include "standin/drawing_files/JsonObject.h"
 #include "standin/geometry/NurbsMath.h"
 
 #include <array>
@@ -9,26 +10,13 @@ namespace Standin {
 
 namespace {
 
-// Built number by number: an initialiser list of JSON values is read twice over and each value copied.
-nlohmann::json Numbers(std::initializer_list<double> values) {
-    nlohmann::json list(nlohmann::json::value_t::array);
-    auto& numbers = list.get_ref<nlohmann::json::array_t&>();
-    numbers.reserve(values.size());
-    for (const double value : values)
-        numbers.emplace_back(value);
-    return list;
-}
-
 nlohmann::json Triple(double a, double b, double c) {
-    return Numbers({a, b, c});
+    return NumbersToJson({a, b, c});
 }
 
 // A variable block's value with its type's name.
 nlohmann::json Typed(const char* type, nlohmann::json value) {
-    nlohmann::json typed(nlohmann::json::value_t::object);
-    typed.emplace("type", type);
-    typed.emplace("value", std::move(value));
-    return typed;
+    return ObjectOf("type", type, "value", std::move(value));
 }
 
 std::array<double, 3> TripleFromJson(const JsonPlace& place) {
@@ -38,6 +26,16 @@ std::array<double, 3> TripleFromJson(const JsonPlace& place) {
 }
 
 } // namespace
+
+// Built number by number: an initialiser list of JSON values is read twice over and each value copied.
+nlohmann::json NumbersToJson(std::initializer_list<double> values) {
+    nlohmann::json list(nlohmann::json::value_t::array);
+    auto& numbers = list.get_ref<nlohmann::json::array_t&>();
+    numbers.reserve(values.size());
+    for (const double value : values)
+        numbers.emplace_back(value);
+    return list;
+}
 
 nlohmann::json BlockToJson(const TVariableBlock& block) {
     switch (block.GetType()) {
@@ -106,7 +104,7 @@ nlohmann::json BlockToJson(const TVariableBlock& block) {
     case TVariableBlock::kEmpty:
         break;
     }
-    return {{"type", "empty"}};
+    return ObjectOf("type", "empty");
 }
 
 TVariableBlock BlockFromJson(const JsonPlace& place) {
@@ -152,10 +150,7 @@ nlohmann::json MatrixToJson(const TransformMatrix& matrix) {
     triples.reserve(3);
     for (const auto& row : matrix.v)
         triples.push_back(Triple(row[0], row[1], row[2]));
-    nlohmann::json saved(nlohmann::json::value_t::object);
-    saved.emplace("rows", std::move(rows));
-    saved.emplace("offset", PointToJson(matrix.offset));
-    return saved;
+    return ObjectOf("offset", PointToJson(matrix.offset), "rows", std::move(rows));
 }
 
 TransformMatrix MatrixFromJson(const JsonPlace& place) {
@@ -181,7 +176,7 @@ WorldPt3 PointFromJson(const JsonPlace& place) {
 }
 
 nlohmann::json PlanPointToJson(const WorldPt& point) {
-    return Numbers({point.x, point.y});
+    return NumbersToJson({point.x, point.y});
 }
 
 WorldPt PlanPointFromJson(const JsonPlace& place) {
@@ -199,7 +194,12 @@ std::vector<WorldPt3> PointsFromJson(const JsonPlace& place) {
 }
 
 nlohmann::json ColorToJson(const TRGBColor& color) {
-    return {color.red, color.green, color.blue};
+    nlohmann::json list(nlohmann::json::value_t::array);
+    auto& channels = list.get_ref<nlohmann::json::array_t&>();
+    channels.reserve(3);
+    for (const uint16_t channel : {color.red, color.green, color.blue})
+        channels.emplace_back(channel);
+    return list;
 }
 
 TRGBColor ColorFromJson(const JsonPlace& place) {
@@ -210,7 +210,7 @@ TRGBColor ColorFromJson(const JsonPlace& place) {
 }
 
 nlohmann::json MarkerToJson(const SMarkerStyle& marker) {
-    return {{"style", marker.style}, {"size", marker.size}, {"angle", marker.angle}};
+    return ObjectOf("angle", marker.angle, "size", marker.size, "style", marker.style);
 }
 
 SMarkerStyle MarkerFromJson(const JsonPlace& place) {
@@ -235,10 +235,8 @@ OSType TagFromJson(const JsonPlace& place) {
 }
 
 nlohmann::json NurbsPieceToJson(const NurbsPiece& piece) {
-    return {{"degree", piece.degree},
-            {"points", PointsToJson(piece.points)},
-            {"weights", piece.weights},
-            {"knots", piece.knots}};
+    return ObjectOf("degree", piece.degree, "knots", piece.knots, "points", PointsToJson(piece.points),
+                    "weights", piece.weights);
 }
 
 NurbsPiece NurbsPieceFromJson(const JsonPlace& place) {

@@ -11,9 +11,13 @@
 #include "host/SDKLayersClasses.h"
 #include "standin/drawing_files/JsonPlace.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace Standin {
+
+// A few numbers: [a, b ...].
+nlohmann::json NumbersToJson(std::initializer_list<double> values);
 
 nlohmann::json BlockToJson(const TVariableBlock& block);
 TVariableBlock BlockFromJson(const JsonPlace& place);

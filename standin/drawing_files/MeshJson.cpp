@@ -1,5 +1,6 @@
 #include "standin/drawing_files/MeshJson.h"
 
+#include "standin/drawing_files/JsonObject.h"
 #include "standin/drawing_files/JsonValues.h"
 
 #include <bit>
@@ -48,10 +49,15 @@ bool SameBits(const std::vector<WorldPt3>& first, const std::vector<WorldPt3>& s
 }
 
 nlohmann::json FullMesh(const std::vector<WorldPt3>& corners, const TriangleMesh& mesh) {
-    nlohmann::json triangles = nlohmann::json::array();
-    for (const std::array<uint32_t, 3>& triangle : mesh.triangles)
-        triangles.push_back(triangle);
-    return {{"points", PointsToJson(corners)}, {"triangles", std::move(triangles)}};
+    return ObjectOf("points", PointsToJson(corners), "triangles",
+                    ListToJson(mesh.triangles, [](const std::array<uint32_t, 3>& triangle) {
+                        nlohmann::json corners(nlohmann::json::value_t::array);
+                        auto& indexes = corners.get_ref<nlohmann::json::array_t&>();
+                        indexes.reserve(3);
+                        for (const uint32_t index : triangle)
+                            indexes.emplace_back(index);
+                        return corners;
+                    }));
 }
 
 TriangleMesh FullMeshFromJson(const JsonPlace& place) {
@@ -109,10 +115,10 @@ nlohmann::json MeshWriter::Write(const TriangleMesh& mesh) {
     if (entry.count < 2)
         return FullMesh(entry.corners, mesh);
     if (entry.id != 0)
-        return {{"sameAs", entry.id}};
+        return ObjectOf("sameAs", entry.id);
     entry.id = fNextId++;
     nlohmann::json full = FullMesh(entry.corners, mesh);
-    full["id"] = entry.id;
+    Put(full, "id", entry.id);
     return full;
 }
 

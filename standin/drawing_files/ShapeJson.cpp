@@ -2,6 +2,7 @@
 
 #include "host/SDKMeasures.h"
 #include "host/SDKSolids.h"
+#include "standin/drawing_files/JsonObject.h"
 #include "standin/drawing_files/JsonValues.h"
 
 #include <array>
@@ -108,10 +109,8 @@ std::vector<NurbsPiece> SectionFromJson(const JsonPlace& place) {
 }
 
 nlohmann::json LoftToJson(const LoftSections& loft) {
-    return {{"sections", ListToJson(loft.sections, NurbsPiecesToJson)},
-            {"ruled", loft.ruled},
-            {"capped", loft.capped},
-            {"solid", loft.solid}};
+    return ObjectOf("capped", loft.capped, "ruled", loft.ruled, "sections",
+                    ListToJson(loft.sections, NurbsPiecesToJson), "solid", loft.solid);
 }
 
 LoftSections LoftFromJson(const JsonPlace& place) {
@@ -126,30 +125,30 @@ LoftSections LoftFromJson(const JsonPlace& place) {
 
 void WriteShape(const HostObject& node, nlohmann::json& saved, MeshWriter& meshes) {
     if (node.kind == ObjectKinds::Arc)
-        saved["arc"] = {{"start", node.arc.start}, {"sweep", node.arc.sweep}};
+        Put(saved, "arc", ObjectOf("start", node.arc.start, "sweep", node.arc.sweep));
     if (node.cornerDiameters != WorldPt{})
-        saved["cornerDiameters"] = {node.cornerDiameters.x, node.cornerDiameters.y};
+        Put(saved, "cornerDiameters", NumbersToJson({node.cornerDiameters.x, node.cornerDiameters.y}));
     if (!node.holes.empty())
-        saved["holes"] = ListToJson(*node.holes, PointsToJson);
+        Put(saved, "holes", ListToJson(*node.holes, PointsToJson));
     if (!node.arcRadii.empty())
-        saved["arcRadii"] = node.arcRadii;
+        Put(saved, "arcRadii", node.arcRadii);
     if (!node.vertexTypes.empty()) {
-        nlohmann::json& types = saved["vertexTypes"] = nlohmann::json::array();
+        nlohmann::json& types = Put(saved, "vertexTypes", nlohmann::json::array());
         for (const EVertexType type : node.vertexTypes)
             types.push_back(int16_t(type));
     }
     if (!node.nurbs.empty())
-        saved["nurbs"] = NurbsPiecesToJson(node.nurbs);
+        Put(saved, "nurbs", NurbsPiecesToJson(node.nurbs));
     if (node.loft != LoftSections{})
-        saved["loft"] = LoftToJson(node.loft);
+        Put(saved, "loft", LoftToJson(node.loft));
     if (!node.roofFaces.empty())
-        saved["faces"] = ListToJson(node.roofFaces, PointsToJson);
+        Put(saved, "faces", ListToJson(node.roofFaces, PointsToJson));
     if (node.kind == ObjectKinds::Extrude)
-        saved["extrusion"] = {node.extrusion.bottom, node.extrusion.top};
+        Put(saved, "extrusion", NumbersToJson({node.extrusion.bottom, node.extrusion.top}));
     if (node.kind == ObjectKinds::Wall)
-        saved["wall"] = {node.wall.thickness, node.wall.height};
+        Put(saved, "wall", NumbersToJson({node.wall.thickness, node.wall.height}));
     if (HoldsMesh(node))
-        saved["mesh"] = meshes.Write(node.mesh);
+        Put(saved, "mesh", meshes.Write(node.mesh));
 }
 
 void ReadShape(HostObject& node, const JsonPlace& place, MeshReader& meshes) {

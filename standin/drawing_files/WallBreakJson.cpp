@@ -1,5 +1,7 @@
 #include "standin/drawing_files/WallBreakJson.h"
 
+#include "standin/drawing_files/JsonObject.h"
+
 namespace Standin {
 
 namespace {
@@ -16,9 +18,9 @@ void WriteWallBreak(const HostObject& node, nlohmann::json& saved) {
         return;
     const WallBreak& held = node.wallBreak;
     const WallBreakRecord& record = held.record;
-    saved["wallBreak"] = {{"offset", held.offset},   {"kind", held.kind},      {"code", record.code},
-                          {"height", record.height}, {"flag", record.flag},    {"tag", record.tag},
-                          {"mode", record.mode},     {"option", record.option}};
+    Put(saved, "wallBreak",
+        ObjectOf("code", record.code, "flag", record.flag, "height", record.height, "kind", held.kind, "mode",
+                 record.mode, "offset", held.offset, "option", record.option, "tag", record.tag));
 }
 
 void ReadWallBreak(HostObject& node, const JsonPlace& place) {

@@ -16,7 +16,6 @@
 #include <array>
 #include <deque>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -113,8 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         Fuzz::Check(document.Journal().UndoableEvents() == before.size(),
                     "the host keeps the last events undoable, as many as its levels");
         Standin::Document reopened;
-        std::istringstream savedFile(saved);
-        reopened.Load(Standin::ParseJsonText(savedFile, Standin::Document::kMaxFileDepth));
+        reopened.Load(Standin::ParseJsonText(saved, Standin::Document::kMaxFileDepth));
         Fuzz::Check(reopened.SaveText() == saved, "a saved drawing opens and saves the same text");
     }
     app.ObjectInfo().Stop();

@@ -18,11 +18,15 @@
 inline nlohmann::json SavedObjects(const Standin::Document& document) {
     nlohmann::json saved = document.Save();
     for (nlohmann::json& definition : saved["definitions"])
-        if (definition.contains("format"))
-            for (nlohmann::json& field : definition["format"]["fields"])
+        if (const auto format = definition.find("format"); format != definition.end())
+            for (nlohmann::json& field : (*format)["fields"])
                 if (field["name"] == "UIDCounter")
                     field.erase("default");
-    return {{"definitions", saved["definitions"]}, {"layers", saved["layers"]}};
+    // Moved, not copied, out of the saved drawing.
+    nlohmann::json objects(nlohmann::json::value_t::object);
+    objects.emplace("definitions", std::move(saved["definitions"]));
+    objects.emplace("layers", std::move(saved["layers"]));
+    return objects;
 }
 
 // The place (a JSON pointer) of each object of the saved drawing numbered `from` on, by its number.

@@ -48,7 +48,8 @@ inline void ExpectSavesAndReopens(const Standin::Document& document) {
         return;
     try {
         Standin::Document reopened;
-        reopened.Load(nlohmann::json::parse(saved));
+        // Parsed from the characters themselves: through the string's iterators each character costs calls.
+        reopened.Load(nlohmann::json::parse(saved.data(), saved.data() + saved.size()));
         lastOpened = std::move(saved);
     } catch (const std::exception& error) {
         ADD_FAILURE() << "the saved drawing does not open: " << error.what();

@@ -9,6 +9,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -18,18 +19,31 @@ using Standin::JsonText;
 using Standin::JsonTextError;
 using ::testing::HasSubstr;
 
+// The text read from a stream, which reading it from memory reads alike (compared by their written texts:
+// comparing the values would recurse as deep as they nest).
 json Parse(const std::string& text, std::size_t maxDepth = 64) {
     std::istringstream in(text);
-    return Standin::ParseJsonText(in, maxDepth);
+    json read = Standin::ParseJsonText(in, maxDepth);
+    EXPECT_EQ(JsonText(Standin::ParseJsonText(std::string_view(text), maxDepth), 0), JsonText(read, 0));
+    return read;
 }
 
+// Why the text was refused read from a stream and read from memory, or "read".
 std::string Refusal(const std::string& text, std::size_t maxDepth = 64) {
+    std::string refusals[2] = {"read", "read"};
     try {
-        Parse(text, maxDepth);
+        std::istringstream in(text);
+        Standin::ParseJsonText(in, maxDepth);
     } catch (const JsonTextError& error) {
-        return error.what();
+        refusals[0] = error.what();
     }
-    return "read";
+    try {
+        Standin::ParseJsonText(std::string_view(text), maxDepth);
+    } catch (const JsonTextError& error) {
+        refusals[1] = error.what();
+    }
+    EXPECT_EQ(refusals[1], refusals[0]);
+    return refusals[0];
 }
 
 // An array nested `depth` deep around a 1: [[[1]]] for 3.
@@ -79,8 +93,9 @@ TEST(JsonText, WritesAsDumpDoesDownToTheIndentedLevels) {
     const json value = json::parse(
         R"({"a": [1, 2.5, "x\n\"", true, null, {"b": {}, "c": []}], "d": {"e": [[1, 2], [3, 4]]}, "f": 0.1})");
     EXPECT_EQ(JsonText(value, std::numeric_limits<std::size_t>::max()), value.dump(2));
-    // Keys that need escaping, beside plain ones.
-    const json keys = json::parse(R"({"q\"\\": 1, "tab\t": {"\u00e9": 2}, "\u0001": [3], "plain key": 4})");
+    // Keys and texts that need escaping, beside plain ones.
+    const json keys = json::parse(
+        R"({"q\"\\": "q\"\\", "tab\t": {"\u00e9": "\u00e9\u007f"}, "\u0001": ["\u0001", ""], "plain key": "plain"})");
     EXPECT_EQ(JsonText(keys, std::numeric_limits<std::size_t>::max()), keys.dump(2));
     EXPECT_EQ(JsonText(keys, 0), keys.dump());
     EXPECT_EQ(JsonText(value, 0), value.dump());
