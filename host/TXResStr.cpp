@@ -27,11 +27,12 @@ TXResStr::TXResStr(const TXString& table, const TXString& key) : TXResource(Tabl
 TXString TXResStr::TablePath(const TXString& table) {
     if (table.EndsWith(".vwstrings"))
         return table;
-    const std::string identifier = DefaultPluginVWRIdentifier();
-    const std::string name = table.GetStdString();
-    if (table.EndsWith("*"))
-        return TXString::Format("%s/Strings/%s", identifier.c_str(), name.c_str());
-    return TXString::Format("%s/Strings/%s.vwstrings", identifier.c_str(), name.c_str());
+    TXString path(DefaultPluginVWRIdentifier());
+    path += "/Strings/";
+    path += table;
+    if (!table.EndsWith("*"))
+        path += ".vwstrings";
+    return path;
 }
 
 TXString GlobalText(const char* key) {

@@ -33,6 +33,7 @@ int16_t Document::AddField(HostObject* format, FieldDefinition field) {
         return -1;
     auto& fields = format->format.fields;
     fields.push_back(std::move(field));
+    format->format.byName.Appended(fields);
     format->formatVersion = NewVersion();
     fTypeIndex.MarkValuesOf(format->name);
     return static_cast<int16_t>(fields.size() - 1);
@@ -43,6 +44,7 @@ bool Document::DeleteField(HostObject* format, int16_t index) {
         return false;
     auto& fields = format->format.fields;
     fields.erase(fields.begin() + index);
+    format->format.byName.Clear();
     format->formatVersion = NewVersion();
     fTypeIndex.MarkValuesOf(format->name);
     for (const auto& [key, node] : fStore) {

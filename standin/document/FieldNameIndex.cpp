@@ -18,6 +18,13 @@ int16_t FieldNameIndex::Find(const std::vector<FieldDefinition>& fields, const T
     return -1;
 }
 
+void FieldNameIndex::Appended(const std::vector<FieldDefinition>& fields) {
+    if (!fIndex || fIndex->fields + 1 != fields.size())
+        return;
+    fIndex->byName.try_emplace(fields.back().name, static_cast<int16_t>(fields.size() - 1));
+    fIndex->fields = fields.size();
+}
+
 const FieldNameIndex::Index& FieldNameIndex::Make(const std::vector<FieldDefinition>& fields) const {
     fIndex = std::make_unique<Index>();
     for (size_t i = 0; i < fields.size(); ++i)

@@ -70,6 +70,11 @@ public:
 
     // The index of the first field of that name, or -1.
     int16_t Find(const std::vector<FieldDefinition>& fields, const TXString& name) const;
+    // After a field was appended: an index made for the fields before it takes the new one, so that a
+    // format built field by field is not indexed anew for every field.
+    void Appended(const std::vector<FieldDefinition>& fields);
+    // After a field was deleted: the index is made anew when next asked.
+    void Clear() { fIndex.reset(); }
 
 private:
     struct Index {

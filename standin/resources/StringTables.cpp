@@ -3,8 +3,13 @@
 #include "host/TXStringArray.h"
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace Standin {
 
@@ -69,36 +74,51 @@ private:
         return true;
     }
 
+    // Copies each run of plain characters at once, up to the next quote or escape.
     bool Quoted(std::string& text) {
         if (AtEnd() || fLine[fPos] != '"')
             return Fail("expected '\"'");
         ++fPos;
         text.clear();
-        while (!AtEnd() && fLine[fPos] != '"') {
-            char c = fLine[fPos++];
-            if (c == '\\' && !AtEnd()) {
-                switch (const char escaped = fLine[fPos++]) {
-                case '"':
-                case '\\':
-                    c = escaped;
-                    break;
-                case 'n':
-                    c = '\n';
-                    break;
-                case 't':
-                    c = '\t';
-                    break;
-                default:
-                    return Fail(std::string("unknown escape \\") + escaped);
-                }
+        for (;;) {
+            const size_t stop = QuoteOrEscape();
+            if (stop == fLine.size()) {
+                fPos = stop;
+                return Fail("unterminated text");
             }
-            text += c;
+            text.append(fLine.substr(fPos, stop - fPos));
+            fPos = stop + 1;
+            if (fLine[stop] == '"')
+                break;
+            if (AtEnd())
+                return Fail("unterminated text");
+            switch (const char escaped = fLine[fPos++]) {
+            case '"':
+            case '\\':
+                text += escaped;
+                break;
+            case 'n':
+                text += '\n';
+                break;
+            case 't':
+                text += '\t';
+                break;
+            default:
+                return Fail(std::string("unknown escape \\") + escaped);
+            }
         }
-        if (AtEnd())
-            return Fail("unterminated text");
-        ++fPos;
         SkipBlanks();
         return true;
+    }
+
+    // The position of the next quote or backslash, or the end of the line.
+    size_t QuoteOrEscape() const {
+        const char* const data = fLine.data();
+        const size_t size = fLine.size();
+        size_t at = fPos;
+        while (at < size && data[at] != '"' && data[at] != '\\')
+            ++at;
+        return at;
     }
 
     bool Fail(std::string reason) {
@@ -112,6 +132,75 @@ private:
     std::string fError;
 };
 
+// The table of a file's content, parsed once in the process: every host started reads the same files.
+std::shared_ptr<const ParsedStringTable> ParsedOnce(const std::filesystem::path& path, std::string content) {
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, std::pair<std::string, std::shared_ptr<const ParsedStringTable>>>
+        parsed;
+    const std::lock_guard lock(mutex);
+    auto& [parsedContent, table] = parsed[path];
+    if (!table || parsedContent != content) {
+        table = std::make_shared<const ParsedStringTable>(ParseStringTable(content, path.string()));
+        parsedContent = std::move(content);
+    }
+    return table;
+}
+
+// A folder's entries in name order, each with its file name.
+using FolderEntries = std::vector<std::pair<std::filesystem::path, TXString>>;
+
+// The folder as it stands: the same file (device and inode) changed last at the same time.
+struct FolderState {
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec changed{};
+    bool operator==(const FolderState& other) const {
+        return device == other.device && inode == other.inode && changed.tv_sec == other.changed.tv_sec &&
+               changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+// A folder's state when it last changed more than two seconds ago; none for a folder that changed since
+// or cannot be read. A change within the same tick of the file system's clock keeps the time of change,
+// so only a folder left alone for a while is known by its state.
+std::optional<FolderState> SettledState(const std::filesystem::path& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0 || time(nullptr) - status.st_mtim.tv_sec < 2)
+        return std::nullopt;
+    return FolderState{status.st_dev, status.st_ino, status.st_mtim};
+}
+
+// The entries of a folder, listed once in the process while it keeps its state; a folder that changed in
+// the last seconds is listed each time.
+std::shared_ptr<const FolderEntries> ListFolder(const std::filesystem::path& folder) {
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, std::pair<FolderState, std::shared_ptr<const FolderEntries>>>
+        listed;
+    const std::optional<FolderState> state = SettledState(folder);
+    if (state) {
+        const std::lock_guard lock(mutex);
+        const auto known = listed.find(folder);
+        if (known != listed.end() && known->second.first == *state)
+            return known->second.second;
+    }
+    std::error_code error;
+    std::vector<std::filesystem::path> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        paths.push_back(entry.path());
+    std::sort(paths.begin(), paths.end());
+    auto entries = std::make_shared<FolderEntries>();
+    entries->reserve(paths.size());
+    for (std::filesystem::path& path : paths) {
+        TXString name(path.filename().string());
+        entries->emplace_back(std::move(path), std::move(name));
+    }
+    if (state) {
+        const std::lock_guard lock(mutex);
+        listed.insert_or_assign(folder, std::make_pair(*state, entries));
+    }
+    return entries;
+}
+
 } // namespace
 
 ParsedStringTable ParseStringTable(std::string_view content, const std::string& fileName) {
@@ -119,12 +208,12 @@ ParsedStringTable ParseStringTable(std::string_view content, const std::string& 
     bool inComment = false;
     size_t lineNumber = 0;
     size_t start = 0;
+    std::string key;
+    std::string text;
     while (start <= content.size()) {
         const size_t end = std::min(content.find('\n', start), content.size());
         const std::string_view line = content.substr(start, end - start);
         ++lineNumber;
-        std::string key;
-        std::string text;
         LineParser parser(line, inComment);
         switch (parser.Read(key, text)) {
         case LineParser::Result::Entry:
@@ -170,14 +259,9 @@ std::optional<std::filesystem::path> StringTables::Resolve(const TXString& table
         else if (last &&
                  TXString(std::filesystem::path(wanted.GetStdString()).extension().string()).IsEmpty())
             wanted += TXString(std::string(kExtension));
-        std::error_code error;
-        std::vector<std::filesystem::path> entries;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-            entries.push_back(entry.path());
-        std::sort(entries.begin(), entries.end());
         std::optional<std::filesystem::path> match;
-        for (const auto& entry : entries) {
-            const TXString name(entry.filename().string());
+        const std::shared_ptr<const FolderEntries> entries = ListFolder(folder);
+        for (const auto& [entry, name] : *entries) {
             if (prefix ? name.BeginsWithNoCase(wanted) : CompareNoCase(name, wanted) == 0) {
                 match = entry;
                 break;
@@ -202,11 +286,11 @@ const ParsedStringTable* StringTables::Table(const TXString& tablePath) {
         std::ifstream file(*path, std::ios::binary);
         std::ostringstream content;
         content << file.rdbuf();
-        ParsedStringTable table = ParseStringTable(content.str(), path->string());
-        fErrors.insert(fErrors.end(), table.errors.begin(), table.errors.end());
+        std::shared_ptr<const ParsedStringTable> table = ParsedOnce(*path, std::move(content).str());
+        fErrors.insert(fErrors.end(), table->errors.begin(), table->errors.end());
         cached = fTables.emplace(*path, std::move(table)).first;
     }
-    return fByTablePath[tablePath] = &cached->second;
+    return fByTablePath[tablePath] = cached->second.get();
 }
 
 std::optional<TXString> StringTables::Find(const TXString& tablePath, const TXString& key) {

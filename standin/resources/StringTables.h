@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,7 +54,7 @@ private:
     const ParsedStringTable* Table(const TXString& tablePath);
 
     std::map<std::string, std::filesystem::path> fContainers; // by folded container name
-    std::map<std::filesystem::path, ParsedStringTable> fTables;
+    std::map<std::filesystem::path, std::shared_ptr<const ParsedStringTable>> fTables;
     std::unordered_map<TXString, const ParsedStringTable*> fByTablePath; // null for a table not found
     std::vector<std::string> fMisses;
     std::vector<std::string> fErrors;

@@ -70,6 +70,26 @@ TEST_F(Records, AFieldIsFoundAsTheFieldsAreAfterTheyChange) {
         {"a field renamed in place", [](HostObject* f) { f->format.fields[1].name = "Amount"; }, "amount", 1},
         {"the old name of a renamed field", [](HostObject* f) { f->format.fields[1].name = "Amount"; },
          "Count", -1},
+        {"a second field of a name added", [this](HostObject* f) { sdk.AddField(f, "count", 1, "0", true); },
+         "COUNT", 1},
+        {"fields added one after another",
+         [this](HostObject* f) {
+             sdk.AddField(f, "Size", 1, "0", true);
+             sdk.AddField(f, "Depth", 1, "0", true);
+         },
+         "depth", 3},
+        {"a field added after one was deleted",
+         [this](HostObject* f) {
+             sdk.DeleteField(f, 0);
+             sdk.AddField(f, "Size", 1, "0", true);
+         },
+         "size", 1},
+        {"a field added after one was renamed in place",
+         [this](HostObject* f) {
+             f->format.fields[1].name = "Tag";
+             sdk.AddField(f, "Size", 1, "0", true);
+         },
+         "TAG", 0},
         {"the fields given back as they were before one was added",
          [this](HostObject* f) {
              const Standin::FormatSettings before = f->format;

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -111,6 +112,33 @@ TEST_F(StringTables, AMalformedTableKeepsItsGoodLinesAndReportsTheBadOne) {
     ASSERT_EQ(app.Strings().Errors().size(), 1u);
     EXPECT_EQ(app.Strings().Errors()[0],
               (root / "Strings" / "Broken.vwstrings").string() + ":2: expected '\"'");
+}
+
+// A host keeps what it read; the next host reads the files as they are then, though the tables of a process
+// are parsed once and its folders listed once.
+TEST_F(StringTables, EachHostReadsTheFilesAsTheyAreWhenItStarts) {
+    const auto lookUp = [this](const char* table, const char* key) {
+        Standin::StringTables tables;
+        tables.SetContainerFolder("Zeruzid", root);
+        return std::make_pair(tables.Find(table, key), tables.Errors());
+    };
+    const fs::path strings = root / "Strings";
+    fs::last_write_time(strings, fs::last_write_time(strings) - std::chrono::hours(1));
+    EXPECT_EQ(lookUp("Zeruzid/Strings/Global", "Alert_Title").first, TXString("Nothing selected"));
+    EXPECT_EQ(lookUp("Zeruzid/Strings/Later", "Key").first, std::nullopt);
+
+    std::ofstream(strings / "Global.vwstrings") << "\"Alert_Title\" = \"Nothing chosen\";\n";
+    std::ofstream(strings / "Later.vwstrings") << "\"Key\" = \"Added\";\n";
+    EXPECT_EQ(lookUp("Zeruzid/Strings/Global", "Alert_Title").first, TXString("Nothing chosen"));
+    EXPECT_EQ(lookUp("Zeruzid/Strings/Later", "Key").first, TXString("Added"));
+
+    fs::last_write_time(strings, fs::last_write_time(strings) - std::chrono::hours(1));
+    fs::remove(strings / "Later.vwstrings");
+    EXPECT_EQ(lookUp("Zeruzid/Strings/Later", "Key").first, std::nullopt);
+    for (int host = 0; host < 2; ++host)
+        EXPECT_THAT(lookUp("Zeruzid/Strings/Broken", "ok").second,
+                    ElementsAre((strings / "Broken.vwstrings").string() + ":2: expected '\"'"))
+            << "every host is told of a malformed line";
 }
 
 TEST_F(StringTables, TheHostsOwnAlertTextsAreThere) {
