@@ -104,6 +104,7 @@ int32_t VWArrayObj::Recalculate() {
 }
 
 void VWArrayObj::Calculate() {
+    using Zeruzid::ArrayObjectLimits::kMostCells;
     const bool knownBoundary = ArrayGridHasOffsets(fBoundary);
     if (fConfiguration == kByDistribution) {
         if (knownBoundary) {
@@ -126,6 +127,14 @@ void VWArrayObj::Calculate() {
 
     fGridIndices.clear();
     fCopyOffsets.clear();
+    // The grid's cells, at most the most an array holds, taken at once: a grid of many cells grows no list
+    // copy by copy.
+    const auto axis = [](int32_t count) { return int64_t(std::clamp(count, 0, kMostCells)); };
+    const int64_t cells =
+        std::min<int64_t>(axis(fIterationsX) * axis(fIterationsY) * axis(fIterationsZ), kMostCells);
+    fGridIndices.reserve(size_t(cells));
+    if (knownBoundary)
+        fCopyOffsets.reserve(size_t(cells));
     const double shift = fBoundary == kOuterBoundary ? 1.0 : 0.0;
     for (int32_t i = 1; i <= fIterationsX; ++i) {
         for (int32_t j = 1; j <= fIterationsY; ++j) {

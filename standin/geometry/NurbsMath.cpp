@@ -101,8 +101,24 @@ std::vector<WorldPt3> Sampled(const std::vector<NurbsPiece>& pieces, int samples
     return points;
 }
 
+namespace {
+
+// The spans of the piece that have a length in its parameter.
+size_t SpansWithLength(const NurbsPiece& piece) {
+    size_t spans = 0;
+    for (size_t k = size_t(piece.degree); k < piece.points.size(); ++k)
+        spans += piece.knots[k + 1] > piece.knots[k] ? 1 : 0;
+    return spans;
+}
+
+} // namespace
+
 std::vector<Station> Stations(const std::vector<NurbsPiece>& pieces) {
+    size_t count = 0;
+    for (const NurbsPiece& piece : pieces)
+        count += 1 + SpansWithLength(piece) * size_t(piece.degree == 1 ? 1 : kSamplesPerSpan);
     std::vector<Station> stations;
+    stations.reserve(count);
     for (size_t index = 0; index < pieces.size(); ++index) {
         const NurbsPiece& piece = pieces[index];
         const int samples = piece.degree == 1 ? 1 : kSamplesPerSpan;

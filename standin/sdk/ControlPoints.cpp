@@ -92,13 +92,19 @@ public:
 
     // Writes the coordinates that differ from those stored, to the bit (a zero keeps its sign); a point
     // moved where it is changes nothing, so that an undo snapshot keeps sharing the values with the object.
+    // One search finds the coordinates, which follow each other in the tag.
     void Move(int32_t group, const WorldPt3& position) {
+        TaggedValues& values = *fValues;
+        auto next = values.lower_bound({group, kX});
         const auto put = [&](Field field, double coordinate) {
+            const std::pair<int32_t, int32_t> key{group, field};
             double held = 0;
-            const TVariableBlock* value = fValues->ValueAt({group, field});
-            if (!value || !value->GetReal(held) ||
-                std::bit_cast<uint64_t>(held) != std::bit_cast<uint64_t>(coordinate))
-                fValues->insert_or_assign({group, field}, coordinate);
+            if (next != values.end() && next->first == key && next->second.GetReal(held) &&
+                std::bit_cast<uint64_t>(held) == std::bit_cast<uint64_t>(coordinate)) {
+                ++next;
+                return;
+            }
+            next = std::next(values.insert_or_assign(next, key, coordinate));
         };
         put(kX, position.x);
         put(kY, position.y);
