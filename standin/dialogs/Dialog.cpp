@@ -43,15 +43,14 @@ DialogControl* Dialog::AddControl(ControlKind kind, TControlID id, const TXStrin
         control->listBrowser = std::make_unique<ListBrowser>();
     if (kind == ControlKind::CustomControl)
         control->custom = std::make_unique<CustomControl>();
+    fById.emplace(id, control.get());
     fControls.push_back(std::move(control));
     return fControls.back().get();
 }
 
 DialogControl* Dialog::Find(TControlID id) const {
-    for (const auto& control : fControls)
-        if (control->id == id)
-            return control.get();
-    return nullptr;
+    const auto found = fById.find(id);
+    return found == fById.end() ? nullptr : found->second;
 }
 
 std::vector<DialogControl*> Dialog::RadioSiblings(const DialogControl& control) const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Standin {
@@ -75,6 +76,8 @@ private:
     DialogRecord::Kind fKind;
     TXString fTitle;
     std::vector<std::unique_ptr<DialogControl>> fControls;
+    // The controls by id, as the module and the user look them up at every event.
+    std::unordered_map<TControlID, DialogControl*> fById;
 };
 
 } // namespace Standin

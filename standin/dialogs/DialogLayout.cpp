@@ -1,8 +1,8 @@
 #include "standin/dialogs/DialogLayout.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <unordered_map>
+#include <vector>
 
 namespace Standin {
 
@@ -49,10 +49,11 @@ private:
     // Where the content of the container begins in the dialog.
     Offset ContentOrigin(TControlID container) {
         const DialogControl* box = container ? fDialog.Find(container) : nullptr;
-        if (!box || !fOrigins.insert(container).second)
+        if (!box || std::ranges::find(fOrigins, container) != fOrigins.end())
             return {kMargin, kMargin};
+        fOrigins.push_back(container);
         const SLayoutRect rect = InDialog(*box);
-        fOrigins.erase(container);
+        fOrigins.pop_back();
         const bool tab = box->kind == ControlKind::TabControl;
         return {rect.left + (tab ? 0 : kGroupInsetX), rect.top + (tab ? kTabHeader : kGroupInsetY)};
     }
@@ -61,8 +62,9 @@ private:
     SLayoutRect Local(const DialogControl& control) {
         if (const auto known = fLocal.find(control.id); known != fLocal.end())
             return known->second;
-        if (!fPlacing.insert(control.id).second)
+        if (std::ranges::find(fPlacing, control.id) != fPlacing.end())
             return {};
+        fPlacing.push_back(control.id);
         const auto [width, height] = Size(control);
         int32_t left = 0;
         int32_t top = 0;
@@ -76,7 +78,7 @@ private:
             left = other.left + control.indent;
             top = other.bottom + kGapBelow + control.space;
         }
-        fPlacing.erase(control.id);
+        fPlacing.pop_back();
         return fLocal[control.id] = {left, top, left + width, top + height};
     }
 
@@ -144,9 +146,11 @@ private:
     }
 
     const Dialog& fDialog;
-    std::map<TControlID, SLayoutRect> fLocal;
-    std::set<TControlID> fPlacing;
-    std::set<TControlID> fOrigins;
+    std::unordered_map<TControlID, SLayoutRect> fLocal;
+    // The controls being placed and the containers whose origin is being found, innermost last: one met
+    // again is a cycle.
+    std::vector<TControlID> fPlacing;
+    std::vector<TControlID> fOrigins;
 };
 
 } // namespace
