@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <string_view>
 #include <type_traits>
-#include <unordered_set>
 
 using VWFC::VWObjects::VWRecordFormatObj;
 
@@ -249,19 +248,12 @@ void SettingsRecord::Verify(const SettingsRecordLayout& layout, MCObjectHandle h
         if (legacy >= 0)
             format.DeleteParam(legacy);
     }
-    // The fields missing are all found before any is added, as each field added makes the host index the
-    // format's names anew at the next look-up; one named like a field added before it is looked up again.
-    std::vector<const SettingsField*> missing;
-    for (const SettingsField& field : layout.fields)
-        if ((!field.unitGroup || addUnitGroup) && Lacks(format, field.name))
-            missing.push_back(&field);
-    std::unordered_set<TXString, HashNoCase, EqualToNoCase> added;
-    for (const SettingsField* field : missing) {
-        if (!added.emplace(field->name).second && !Lacks(format, field->name))
+    for (const SettingsField& field : layout.fields) {
+        if ((field.unitGroup && !addUnitGroup) || !Lacks(format, field.name))
             continue;
         const SettingsDefault& value =
-            profile == eInstallationProfile_Imperial ? field->imperial : field->metric;
-        AddField(format, field->name, Resolve(*field, value, settings));
+            profile == eInstallationProfile_Imperial ? field.imperial : field.metric;
+        AddField(format, field.name, Resolve(field, value, settings));
     }
 }
 
