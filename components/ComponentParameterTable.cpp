@@ -1,5 +1,7 @@
 #include "components/ComponentParameterTable.h"
 
+#include "components/ParameterTableRows.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
@@ -228,9 +230,9 @@ ParametricObjectBehaviour PathBehaviour(bool resetOnMoveAndRotate) {
 
 const SParametricParamDef& ComponentParameterRow(std::string_view name) {
     static const SParametricParamDef kNone{};
-    const auto found =
-        std::ranges::find_if(kRows, [name](const SharedRow& shared) { return shared.row.name == name; });
-    return found == std::end(kRows) ? kNone : found->row;
+    static const ParameterRows::RowsByName kByName = ParameterRows::IndexByName(kRows, &SharedRow::row);
+    const auto found = kByName.find(name);
+    return found == kByName.end() ? kNone : *found->second;
 }
 
 std::vector<SParametricParamChcsDef> ComponentChoices(std::initializer_list<int16_t> lists) {

@@ -6,7 +6,10 @@
 
 #include "host/VWExtensionParametric.h"
 
+#include <functional>
 #include <initializer_list>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Zeruzid::ParameterRows {
@@ -43,6 +46,18 @@ inline VWFC::PluginSupport::SParametricDef PointObject(const char* stringTable) 
     definition.behaviour.resetOnMove = true;
     definition.behaviour.resetOnRotate = true;
     return definition;
+}
+
+// The rows of a table by their names, the first row of each name. The module's tables are made of rows
+// picked by name, some hundreds of times at every load: an index answers each in one look.
+using RowsByName = std::unordered_map<std::string_view, const VWFC::PluginSupport::SParametricParamDef*>;
+template <class Elements, class RowOf> RowsByName IndexByName(const Elements& elements, RowOf rowOf) {
+    RowsByName index;
+    for (const auto& element : elements) {
+        const VWFC::PluginSupport::SParametricParamDef& row = std::invoke(rowOf, element);
+        index.emplace(row.name, &row);
+    }
+    return index;
 }
 
 using Choices = std::vector<VWFC::PluginSupport::SParametricParamChcsDef>;

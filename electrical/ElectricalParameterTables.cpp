@@ -93,7 +93,8 @@ const Choices kSwitchTypes{
 constexpr const char* kSwitchTypeNotDefined = "10";
 
 const SParametricParamDef& RowNamed(std::string_view name) {
-    return *std::ranges::find_if(kRows, [name](const SParametricParamDef& row) { return row.name == name; });
+    static const RowsByName kByName = IndexByName(kRows, std::identity());
+    return *kByName.at(name);
 }
 
 // The rows of the groups, in order, ended by the empty row.
