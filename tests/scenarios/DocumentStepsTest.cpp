@@ -150,8 +150,9 @@ TEST_F(DocumentSteps, AReopenedDrawingRegeneratesAlikeInEveryRunAndNamesEachMemb
 }
 
 TEST_F(DocumentSteps, OpeningAndNotificationsReachTheUpdateSupports) {
-    ASSERT_EQ(Run("notification-steps.json", out / "notified"), 0) << console;
-    const json report = Read(out / "notified" / "report.json");
+    const fs::path notified = Played("../tests/data/scenarios/notification-steps.json");
+    ASSERT_FALSE(notified.empty());
+    const json report = Read(notified / "report.json");
     EXPECT_EQ(report["document"],
               (json{{"file", "/projects/Office.vwx"}, {"drawingHeader", true}, {"lengthUnit", "mm"}}));
     ASSERT_EQ(report["alerts"].size(), 1u) << "the profile is asked for once, when the document opens";
@@ -161,7 +162,7 @@ TEST_F(DocumentSteps, OpeningAndNotificationsReachTheUpdateSupports) {
         report["steps"][6],
         (json{{"step", "set-document"}, {"file", nullptr}, {"drawingHeader", true}, {"lengthUnit", "mm"}}));
 
-    const json drawing = Read(out / "notified" / "drawing.json");
+    const json drawing = Read(notified / "drawing.json");
     EXPECT_NO_THROW(Named(drawing["definitions"], "DuctSettings"));
     const json& duct = Named(Named(drawing["layers"], "Design Layer-1")["objects"], "Duct-1");
     EXPECT_EQ(duct["records"][0]["values"]["UID"], "1");
