@@ -17,9 +17,14 @@ using ::testing::Not;
 
 using DocumentSteps = VzhostRun;
 
+// The scenarios of tests/data/scenarios that several tests start from, played once for all of them (Played).
+const std::string kDocumentSteps = "../tests/data/scenarios/document-steps.json";
+const std::string kJunctionRun = "../tests/data/scenarios/junction-run.json";
+
 TEST_F(DocumentSteps, TheDrawingHoldsWhatTheStepsBuilt) {
-    ASSERT_EQ(Run("document-steps.json", out / "first"), 0) << console;
-    const json drawing = Read(out / "first" / "drawing.json");
+    const fs::path first = Played(kDocumentSteps);
+    ASSERT_FALSE(first.empty());
+    const json drawing = Read(first / "drawing.json");
 
     const json& level = Named(drawing["layers"], "Level 1");
     const json& probe = Named(level["objects"], "Probe-1");
@@ -41,7 +46,7 @@ TEST_F(DocumentSteps, TheDrawingHoldsWhatTheStepsBuilt) {
     EXPECT_EQ(probeFormat["format"]["parametric"], true);
     EXPECT_EQ(probeFormat["format"]["fields"][0]["localizedLabel"], "Flow rate");
 
-    const json report = Read(out / "first" / "report.json");
+    const json report = Read(first / "report.json");
     EXPECT_EQ(report["steps"].size(), 8u);
     EXPECT_EQ(report["steps"][4]["regenerations"], 1);
     EXPECT_EQ(report["drawing"], "drawing.json");
@@ -58,10 +63,9 @@ TEST_F(DocumentSteps, TheDrawingHoldsWhatTheStepsBuilt) {
 }
 
 TEST_F(DocumentSteps, ASavedDrawingIsTheStartOfTheNextRun) {
-    ASSERT_EQ(Run("document-steps.json", out / "first"), 0) << console;
-    ASSERT_EQ(
-        Run("continue-drawing.json", out / "second", "--open " + (out / "first" / "drawing.json").string()),
-        0)
+    const fs::path first = Played(kDocumentSteps);
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(Run("continue-drawing.json", out / "second", "--open " + (first / "drawing.json").string()), 0)
         << console;
     const json drawing = Read(out / "second" / "drawing.json");
     const json& level = Named(drawing["layers"], "Level 1");
@@ -73,11 +77,12 @@ TEST_F(DocumentSteps, ASavedDrawingIsTheStartOfTheNextRun) {
 }
 
 TEST_F(DocumentSteps, TheScenarioNamesTheDrawingItStartsFromAndOpenOverridesIt) {
-    ASSERT_EQ(Run("document-steps.json", out / "first"), 0) << console;
+    const fs::path first = Played(kDocumentSteps);
+    ASSERT_FALSE(first.empty());
     ASSERT_EQ(Run("nothing.json", out / "empty"), 0) << console;
     const fs::path folder = out / "project";
     fs::create_directories(folder);
-    fs::copy_file(out / "first" / "drawing.json", folder / "office.vwx");
+    fs::copy_file(first / "drawing.json", folder / "office.vwx");
     const fs::path scenario = folder / "continue.json";
     WriteText(
         scenario,
@@ -104,8 +109,9 @@ TEST_F(DocumentSteps, TheScenarioNamesTheDrawingItStartsFromAndOpenOverridesIt) 
 // Segment groups and a junction hold member components: the drawing they are in saves the same however
 // often it is opened and saved, identifiers included.
 TEST_F(DocumentSteps, ADrawingOpenedAndSavedTwiceSavesTheSame) {
-    ASSERT_EQ(Run("junction-run.json", out / "drawn"), 0) << console;
-    ASSERT_EQ(Run("nothing.json", out / "first", "--open " + (out / "drawn" / "drawing.json").string()), 0)
+    const fs::path drawn = Played(kJunctionRun);
+    ASSERT_FALSE(drawn.empty());
+    ASSERT_EQ(Run("nothing.json", out / "first", "--open " + (drawn / "drawing.json").string()), 0)
         << console;
     ASSERT_EQ(Run("nothing.json", out / "second", "--open " + (out / "first" / "drawing.json").string()), 0)
         << console;
@@ -116,13 +122,14 @@ TEST_F(DocumentSteps, ADrawingOpenedAndSavedTwiceSavesTheSame) {
 // passed over, so each new member of a regenerated group gets a name of its own, the same in every run. The
 // members, made again at every regeneration, draw no unique numbers.
 TEST_F(DocumentSteps, AReopenedDrawingRegeneratesAlikeInEveryRunAndNamesEachMember) {
-    ASSERT_EQ(Run("junction-run.json", out / "drawn"), 0) << console;
-    const std::string drawn = (out / "drawn" / "drawing.json").string();
+    const fs::path played = Played(kJunctionRun);
+    ASSERT_FALSE(played.empty());
+    const std::string drawn = (played / "drawing.json").string();
     ASSERT_EQ(Run("regenerate-all.json", out / "first", "--open " + drawn), 0) << console;
     ASSERT_EQ(Run("regenerate-all.json", out / "second", "--open " + drawn), 0) << console;
     EXPECT_EQ(ReadText(out / "second" / "drawing.json"), ReadText(out / "first" / "drawing.json"));
 
-    const json before = Read(out / "drawn" / "drawing.json");
+    const json before = Read(played / "drawing.json");
     const json after = Read(out / "first" / "drawing.json");
     EXPECT_EQ(Named(after["definitions"], "MEP_UID"), Named(before["definitions"], "MEP_UID"));
     std::set<std::string> names;
@@ -143,8 +150,9 @@ TEST_F(DocumentSteps, AReopenedDrawingRegeneratesAlikeInEveryRunAndNamesEachMemb
 }
 
 TEST_F(DocumentSteps, OpeningAndNotificationsReachTheUpdateSupports) {
-    ASSERT_EQ(Run("notification-steps.json", out / "notified"), 0) << console;
-    const json report = Read(out / "notified" / "report.json");
+    const fs::path notified = Played("../tests/data/scenarios/notification-steps.json");
+    ASSERT_FALSE(notified.empty());
+    const json report = Read(notified / "report.json");
     EXPECT_EQ(report["document"],
               (json{{"file", "/projects/Office.vwx"}, {"drawingHeader", true}, {"lengthUnit", "mm"}}));
     ASSERT_EQ(report["alerts"].size(), 1u) << "the profile is asked for once, when the document opens";
@@ -154,7 +162,7 @@ TEST_F(DocumentSteps, OpeningAndNotificationsReachTheUpdateSupports) {
         report["steps"][6],
         (json{{"step", "set-document"}, {"file", nullptr}, {"drawingHeader", true}, {"lengthUnit", "mm"}}));
 
-    const json drawing = Read(out / "notified" / "drawing.json");
+    const json drawing = Read(notified / "drawing.json");
     EXPECT_NO_THROW(Named(drawing["definitions"], "DuctSettings"));
     const json& duct = Named(Named(drawing["layers"], "Design Layer-1")["objects"], "Duct-1");
     EXPECT_EQ(duct["records"][0]["values"]["UID"], "1");
@@ -212,7 +220,10 @@ TEST_F(DocumentSteps, AStepNamingAMissingObjectStopsTheRun) {
 // The names a scenario gave its objects are saved beside the drawing and name the same objects when a later
 // run opens it; a number no object has gives no name, and a file that holds no names stops the run.
 TEST_F(DocumentSteps, TheNamesAScenarioGaveNameTheSameObjectsWhenItsDrawingIsOpened) {
-    ASSERT_EQ(Run("tool-steps.json", out / "drawn"), 0) << console;
+    // A copy of its own: the cases below write over its names.
+    const fs::path played = Played("../tests/data/scenarios/tool-steps.json");
+    ASSERT_FALSE(played.empty());
+    fs::copy(played, out / "drawn", fs::copy_options::recursive);
     const json names = Read(out / "drawn" / "names.json");
     ASSERT_TRUE(names.contains("Main-1")) << names.dump();
     const std::string drawn = (out / "drawn" / "drawing.json").string();

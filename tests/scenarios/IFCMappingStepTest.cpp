@@ -32,19 +32,25 @@ const json kIFCStepMappings = json::parse(R"~({"current": "Second", "mappings": 
   {"name": "Second", "schema": 1, "text": "", "flag": true, "types": []}]
 })~");
 
-class IFCMappingStep : public VzhostRun {};
+class IFCMappingStep : public VzhostRun {
+protected:
+    // The run of tests/data/scenarios/ifc-mapping.json on a new drawing, played once for both tests.
+    std::filesystem::path NewDrawingRun() { return Played("../tests/data/scenarios/ifc-mapping.json"); }
+};
 
 TEST_F(IFCMappingStep, ADrawingWithoutMappingsSaysSo) {
-    ASSERT_EQ(PlaySteps(R"({"step": "ifc-mapping"})"), 0) << console;
-    const std::vector<json> steps = StepsNamed(Read(out / "run" / "report.json"), "ifc-mapping");
+    const std::filesystem::path run = NewDrawingRun();
+    ASSERT_FALSE(run.empty());
+    const std::vector<json> steps = StepsNamed(Read(run / "report.json"), "ifc-mapping");
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0]["mappings"], json::array());
     EXPECT_THAT(console, HasSubstr("no IFC data mappings\n"));
 }
 
 TEST_F(IFCMappingStep, ListsEachMappingsTypesWithTheirEntitiesAttributesAndPropertySets) {
-    ASSERT_EQ(PlaySteps(R"({"step": "ifc-mapping"})"), 0) << console;
-    json drawing = Read(out / "run" / "drawing.json");
+    const std::filesystem::path run = NewDrawingRun();
+    ASSERT_FALSE(run.empty());
+    json drawing = Read(run / "drawing.json");
     drawing["ifcMappings"] = kIFCStepMappings;
     WriteText(out / "mapped.json", drawing.dump());
     WriteText(out / "table.json", R"({ "steps": [ {"step": "ifc-mapping"} ] })");

@@ -26,14 +26,15 @@ std::string Insulation(const json& drawing, const std::string& name) {
 }
 
 TEST_F(InsulationScenario, PrintsWhatTheReadmeShowsAndInsulatesTheSimilarDuctsOnly) {
-    ASSERT_EQ(Run("../../../scenarios/insulation.json", out / "run"), 0) << console;
+    const std::filesystem::path run = Played("insulation.json");
+    ASSERT_FALSE(run.empty());
     const std::vector<std::string> block =
         DocBlock("docs/scenarios/insulation.md", "`scenarios/insulation.json` insulates similar ducts");
     ASSERT_EQ(block.size(), 9u);
     for (const std::string& line : block)
         EXPECT_THAT(console, ::testing::HasSubstr(line + "\n"));
 
-    const json drawing = Read(out / "run" / "drawing.json");
+    const json drawing = Read(run / "drawing.json");
     for (const char* duct : {"Supply-1", "Supply-2", "Supply-3"})
         EXPECT_EQ(Insulation(drawing, duct), "1 40 TRUE") << duct;
     EXPECT_EQ(Insulation(drawing, "Main-1"), "-1 0 0");
@@ -43,7 +44,8 @@ TEST_F(InsulationScenario, PrintsWhatTheReadmeShowsAndInsulatesTheSimilarDuctsOn
 // the definition is stored once with its class and ranges, the pipe takes it by range, and the second run,
 // cancelled in the editor and in the chooser, adds and changes nothing.
 TEST_F(InsulationScenario, ANewInsulationMadeInTheChooserIsStoredOnceAndInsulatesThePipe) {
-    ASSERT_EQ(Run("../../../scenarios/insulation.json", out / "run"), 0) << console;
+    const std::filesystem::path run = Played("insulation.json");
+    ASSERT_FALSE(run.empty());
     const std::vector<std::string> block =
         DocBlock("docs/scenarios/insulation.md", "The scenario goes on with the heating pipe");
     ASSERT_EQ(block.size(), 27u);
@@ -53,14 +55,14 @@ TEST_F(InsulationScenario, ANewInsulationMadeInTheChooserIsStoredOnceAndInsulate
         ASSERT_NE(at, std::string::npos) << "not printed next: " << line;
     }
 
-    const json report = Read(out / "run" / "report.json");
+    const json report = Read(run / "report.json");
     const std::vector<json> listed = StepsNamed(report, "list-definitions");
     ASSERT_EQ(listed.size(), 2u);
     const json foam = json::parse(R"([{"id": 1, "name": "Foam-19", "class": 1,
         "ranges": [{"from": 0.0, "thickness": 19.0}, {"from": 50.0, "thickness": 25.0}]}])");
     for (const json& step : listed)
         EXPECT_EQ(step["definitions"]["insulations"]["piping"], foam);
-    EXPECT_EQ(Insulation(Read(out / "run" / "drawing.json"), "Heating-1"), "1 25 TRUE");
+    EXPECT_EQ(Insulation(Read(run / "drawing.json"), "Heating-1"), "1 25 TRUE");
 }
 
 // What the step stores reads back as the module's definitions: ids one after another per format, a lining's

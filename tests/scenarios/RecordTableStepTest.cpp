@@ -12,31 +12,16 @@ namespace {
 using ::testing::HasSubstr;
 using json = nlohmann::json;
 
-constexpr const char* kRecordSteps = R"(
-    {"step": "create-record-format", "name": "Asset",
-     "fields": [{"name": "Tag", "default": "none"}, {"name": "Year", "style": 1}]},
-    {"step": "create-record-format", "name": "Internal", "visible": false,
-     "fields": [{"name": "Note", "default": "kept"}, {"name": "Count", "style": 1, "default": 5}]},
-    {"step": "create-object", "kind": 68, "name": "W1", "points": [[0, 0], [4000, 0]], "thickness": 200,
-     "height": 2700},
-    {"step": "create-object", "kind": 68, "name": "W2", "points": [[0, 3000], [4000, 3000]],
-     "thickness": 200, "height": 2700},
-    {"step": "create-object", "kind": 11, "name": "G"},
-    {"step": "create-object", "kind": 5, "name": "P", "container": "G", "points": [[0, 0], [100, 0], [100, 100]]},
-    {"step": "create-object", "universalName": "QV_DuctComponent", "name": "Duct-1"},
-    {"step": "create-object", "universalName": "Slab", "name": "S1",
-     "points": [[0, 0], [4000, 0], [4000, 3000], [0, 3000]]},
-    {"step": "attach-record", "object": "W1", "format": "Asset"},
-    {"step": "attach-record", "object": "W1", "format": "Internal", "values": {"Note": ""}},
-    {"step": "attach-record", "object": "P", "format": "Asset", "values": {"Tag": "P-7", "Year": 2024}},
-    {"step": "attach-record", "object": "Duct-1", "format": "Asset", "values": {"Tag": "D-1"}},
-    {"step": "record-table"})";
+// tests/data/scenarios/record-table.json: formats visible and hidden, attached to walls, a polygon in a group
+// and a duct, then listed by record-table. Played once for both tests.
+constexpr const char* kRecordTable = "../tests/data/scenarios/record-table.json";
 
 class RecordTableStep : public VzhostRun {};
 
 TEST_F(RecordTableStep, ListsTheObjectsThatCarryRecordsInDrawingOrder) {
-    ASSERT_EQ(PlaySteps(kRecordSteps), 0) << console;
-    const json report = Read(out / "run" / "report.json");
+    const std::filesystem::path run = Played(kRecordTable);
+    ASSERT_FALSE(run.empty());
+    const json report = Read(run / "report.json");
     const std::vector<json> tables = StepsNamed(report, "record-table");
     ASSERT_EQ(tables.size(), 1u);
     const struct {
@@ -62,8 +47,9 @@ TEST_F(RecordTableStep, ListsTheObjectsThatCarryRecordsInDrawingOrder) {
 // The hidden format keeps its text and whole-number fields with their defaults in the saved drawing, and is
 // not shown to the user.
 TEST_F(RecordTableStep, AHiddenFormatKeepsItsTextAndWholeNumberFieldsWithTheirDefaults) {
-    ASSERT_EQ(PlaySteps(kRecordSteps), 0) << console;
-    const json drawing = Read(out / "run" / "drawing.json");
+    const std::filesystem::path run = Played(kRecordTable);
+    ASSERT_FALSE(run.empty());
+    const json drawing = Read(run / "drawing.json");
     const json* internal = nullptr;
     for (const json& definition : drawing["definitions"])
         if (definition.value("name", "") == "Internal")

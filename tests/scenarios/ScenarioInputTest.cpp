@@ -373,8 +373,9 @@ TEST_F(ScenarioInput, AFailingStepReportsTheStepsDoneItselfAndTheAlertsAndSavesN
 }
 
 TEST_F(ScenarioInput, AlertsAndQuestionsPrintOnTheConsoleAsTheyHappen) {
-    ASSERT_EQ(Run("notification-steps.json", out / "notified"), 0) << console;
-    const json report = Read(out / "notified" / "report.json");
+    const fs::path notified = Played("../tests/data/scenarios/notification-steps.json");
+    ASSERT_FALSE(notified.empty());
+    const json report = Read(notified / "report.json");
     ASSERT_EQ(report["alerts"].size(), 1u);
     const std::string line = "alert question: \"" + report["alerts"][0]["text"].get<std::string>() + "\" (" +
                              report["alerts"][0]["advice"].get<std::string>() + ") closed with button 0\n";

@@ -29,11 +29,15 @@ protected:
         std::replace(said.begin(), said.end(), '\n', ' ');
         return said;
     }
+
+    // The run of tests/data/scenarios/tool-steps.json, played once for the tests that read it.
+    std::filesystem::path ToolStepsRun() { return Played("../tests/data/scenarios/tool-steps.json"); }
 };
 
 TEST_F(ToolSteps, RunsAreClickedCompletedOrCancelledAndWhatTheyCreatedIsReported) {
-    ASSERT_EQ(Run("tool-steps.json", out / "tool"), 0) << console;
-    const json report = Read(out / "tool" / "report.json");
+    const std::filesystem::path tool = ToolStepsRun();
+    ASSERT_FALSE(tool.empty());
+    const json report = Read(tool / "report.json");
     const json& step = report["steps"][0];
     EXPECT_EQ(step["tool"], "qf_DuctComponent Tool");
 
@@ -59,8 +63,9 @@ TEST_F(ToolSteps, RunsAreClickedCompletedOrCancelledAndWhatTheyCreatedIsReported
 }
 
 TEST_F(ToolSteps, ARunsNamesNameWhatItCreatedForTheLaterSteps) {
-    ASSERT_EQ(Run("tool-steps.json", out / "tool"), 0) << console;
-    const json report = Read(out / "tool" / "report.json");
+    const std::filesystem::path tool = ToolStepsRun();
+    ASSERT_FALSE(tool.empty());
+    const json report = Read(tool / "report.json");
     const json& created = report["steps"][0]["runs"][0]["created"][0];
     EXPECT_EQ(created["as"], "Main-1");
     const std::string identifier = created["name"];
@@ -128,9 +133,10 @@ TEST_F(ToolSteps, TheReadmesEquipmentExamplePrintsTheTipOfTheHotSpotTheRunStarte
     EXPECT_THAT(run["hotSpot"].get<std::string>(), HasSubstr("Outlet"));
     EXPECT_EQ(said, "started on the hot spot \"" + run["hotSpot"].get<std::string>() + "\"");
 
-    ASSERT_EQ(Run("tool-steps.json", out / "left"), 0) << console;
+    const std::filesystem::path left = ToolStepsRun();
+    ASSERT_FALSE(left.empty());
     EXPECT_THAT(console, ::testing::Not(HasSubstr("started on the hot spot")));
-    EXPECT_FALSE(Read(out / "left" / "report.json")["steps"][0]["runs"][0].contains("hotSpot"));
+    EXPECT_FALSE(Read(left / "report.json")["steps"][0]["runs"][0].contains("hotSpot"));
 }
 
 // A tool kept chosen is used as it stands by the next tool step, which moves the cursor over an object and

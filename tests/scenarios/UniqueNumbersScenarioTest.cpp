@@ -14,14 +14,9 @@ namespace {
 
 using nlohmann::json;
 
-class UniqueNumbersScenario : public VzhostRun {
+class UniqueNumbersScenario : public ScenarioRun {
 protected:
-    void SetUp() override {
-        VzhostRun::SetUp();
-        ASSERT_EQ(Run("../../../scenarios/unique-numbers.json", out / "run"), 0) << console;
-        report = Read(out / "run" / "report.json");
-        drawing = Read(out / "run" / "drawing.json");
-    }
+    UniqueNumbersScenario() : ScenarioRun("unique-numbers.json") {}
 
     // The parameters of the radiator a tool run or a paste named so.
     const json& Values(const std::string& as) const {
@@ -52,9 +47,6 @@ protected:
         }
         return shown;
     }
-
-    json report;
-    json drawing;
 };
 
 TEST_F(UniqueNumbersScenario, PrintsWhatItsPageShows) {
