@@ -113,6 +113,18 @@ public:
         return regenerated;
     }
 
+    // Leaves the host an empty drawing, letting go of the one an input opened or changed.
+    void CloseDrawing() {
+        fApp.ObjectInfo().Hide();
+        fApp.Doc().Load(EmptyDrawing());
+    }
+
+    // A new drawing as saved, made once for the process (LLVMFuzzerInitialize).
+    static const nlohmann::json& EmptyDrawing() {
+        static const nlohmann::json empty = Standin::Document().Save();
+        return empty;
+    }
+
     std::filesystem::path Folder(VazavaZerev::Filing::EFolderSpecifier specifier) {
         return fApp.Filing().FolderPath(specifier, true);
     }
@@ -254,9 +266,11 @@ private:
 
 // One input on the host of the whole fuzzing run: the shared host of empty folders, made at the first input
 // (for readers that keep no state between calls), or a fixture's host, put back as it was made. What the
-// host recorded of the input (alerts, files read and written) is dropped at its end, so that an
-// input leaves no memory behind that looks like a leak; and the input must let go of every instance of the
-// module it made, as a host's shutdown would find them held.
+// host recorded of the input (alerts, files read and written) is dropped at its end, and the drawing it
+// opened or changed is closed, so that an input leaves no memory behind that looks like a leak (libFuzzer
+// plays an input that ends holding more memory than it started with a second time, and then looks for a
+// leak); and the input must let go of every instance of the module it made, as a host's shutdown would find
+// them held.
 class Run {
 public:
     Run() : fHost(Shared()) {}
@@ -265,6 +279,7 @@ public:
         fHeld = HeldByModule();
     }
     ~Run() {
+        fHost.CloseDrawing();
         fHost.App().ClearAlerts();
         fHost.App().Filing().ClearRecords();
     }
