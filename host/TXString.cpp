@@ -108,11 +108,22 @@ void AppendUtf8(std::string& out, char32_t code) {
     }
 }
 
-// Surrogate pairs become one 4-byte sequence; a surrogate without its partner becomes U+FFFD.
+// Surrogate pairs become one 4-byte sequence; a surrogate without its partner becomes U+FFFD. The ASCII
+// characters before the first other one (most texts hold no other) are copied through plain pointers, a
+// byte each, rather than appended one by one.
 std::string EncodeUtf8(const std::u16string& in) {
+    const char16_t* const text = in.data();
+    const std::size_t size = in.size();
+    std::size_t ascii = 0;
+    while (ascii < size && text[ascii] < 0x80)
+        ++ascii;
     std::string out;
-    out.reserve(in.size());
-    for (std::size_t i = 0; i < in.size(); ++i) {
+    out.reserve(size);
+    out.resize(ascii);
+    char* const bytes = out.data();
+    for (std::size_t i = 0; i < ascii; ++i)
+        bytes[i] = static_cast<char>(text[i]);
+    for (std::size_t i = ascii; i < in.size(); ++i) {
         char32_t code = in[i];
         if (IsHighSurrogate(code) && i + 1 < in.size() && IsLowSurrogate(in[i + 1])) {
             code = 0x10000 + ((code - 0xD800) << 10) + (in[i + 1] - 0xDC00);

@@ -50,14 +50,23 @@ ScenarioPlayer::ScenarioPlayer(const ScenarioPlayer& other)
     *this = other;
 }
 
-ScenarioPlayer& ScenarioPlayer::operator=(const ScenarioPlayer& other) {
-    fOutputFolder = other.fOutputFolder;
-    fRefusals = other.fRefusals;
-    fPlaying = other.fPlaying;
+template <class Other> void ScenarioPlayer::TakeSnapshot(Other&& other) {
+    fOutputFolder = std::forward<Other>(other).fOutputFolder;
+    fRefusals = std::forward<Other>(other).fRefusals;
+    fPlaying = std::forward<Other>(other).fPlaying;
     fStepNumber = other.fStepNumber;
-    fReports = other.fReports;
-    fGivenNames = other.fGivenNames;
+    fReports = std::forward<Other>(other).fReports;
+    fGivenNames = std::forward<Other>(other).fGivenNames;
     fSystemsAdded.reset();
+}
+
+ScenarioPlayer& ScenarioPlayer::operator=(const ScenarioPlayer& other) {
+    TakeSnapshot(other);
+    return *this;
+}
+
+ScenarioPlayer& ScenarioPlayer::operator=(ScenarioPlayer&& other) {
+    TakeSnapshot(std::move(other));
     return *this;
 }
 

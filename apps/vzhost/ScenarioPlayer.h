@@ -51,9 +51,11 @@ public:
     ~ScenarioPlayer();
     // A copy is a snapshot of what the player has played, to be assigned back to the player it was taken of
     // (a test plays a step again from where it began): it keeps no names up to date as objects are freed.
-    // Assigning one keeps the player's own watch on the document.
+    // Assigning one keeps the player's own watch on the document; a snapshot assigned back for the last
+    // time is moved, its reports and names taken rather than copied.
     ScenarioPlayer(const ScenarioPlayer& other);
     ScenarioPlayer& operator=(const ScenarioPlayer& other);
+    ScenarioPlayer& operator=(ScenarioPlayer&& other);
 
     // Plays every step in order; returns the report of each step. Throws StepFailed for the first step that
     // fails, ScenarioError for a scenario without steps. A dialog action refused against its step's
@@ -302,6 +304,9 @@ private:
                                 const std::unordered_map<const HostObject*, std::string>& given);
     // The name of the object the document finds by the reference number, "(deleted)" for one that is gone.
     std::string ReferencedName(int32_t number) const;
+
+    // What a snapshot holds, copied or moved from the other player.
+    template <class Other> void TakeSnapshot(Other&& other);
 
     Standin::Application& fApp;
     std::ostream& fConsole;

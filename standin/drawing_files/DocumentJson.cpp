@@ -43,6 +43,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <numeric>
 #include <sstream>
 #include <string>
@@ -93,9 +94,11 @@ nlohmann::json LineEndToJson(const LineEndMarker& marker) {
     return saved;
 }
 
-// A selector and its value: of an object's variables and of the document's program variables.
-nlohmann::json SelectorToJson(int16_t selector, const TVariableBlock& value) {
-    return ObjectOf("selector", selector, "value", BlockToJson(value));
+// Selectors and their values: an object's variables and the document's program variables.
+nlohmann::json SelectorsToJson(const std::map<int16_t, TVariableBlock>& variables) {
+    return ListToJson(variables, [](const auto& variable) {
+        return ObjectOf("selector", variable.first, "value", BlockToJson(variable.second));
+    });
 }
 
 // A text block's layout and characters, with the record field it shows in a symbol.
@@ -138,7 +141,7 @@ public:
             const HostObject* next;  // the next member to write
             nlohmann::json* objects; // the array it goes into
         };
-        nlohmann::json nodes = nlohmann::json::array();
+        nlohmann::json nodes = ArrayFor(container->firstMember);
         std::vector<Open> open{{container->firstMember, &nodes}};
         while (!open.empty()) {
             const HostObject* member = open.back().next;
@@ -150,7 +153,7 @@ public:
             // The array's elements may move as it grows; the members of an element's object do not.
             nlohmann::json& saved = open.back().objects->emplace_back(Node(*member));
             if (member->firstMember) {
-                nlohmann::json& objects = Put(saved, "objects", nlohmann::json::array());
+                nlohmann::json& objects = Put(saved, "objects", ArrayFor(member->firstMember));
                 open.push_back({member->firstMember, &objects});
             }
         }
@@ -158,6 +161,16 @@ public:
     }
 
 private:
+    // An empty array with room for the member and those after it.
+    static nlohmann::json ArrayFor(const HostObject* first) {
+        size_t count = 0;
+        for (const HostObject* member = first; member; member = member->next)
+            ++count;
+        nlohmann::json list(nlohmann::json::value_t::array);
+        list.get_ref<nlohmann::json::array_t&>().reserve(count);
+        return list;
+    }
+
     // The meshes of the container's members and of theirs, with a list of the member lists being walked.
     void CountMeshes(const HostObject* container) {
         std::vector<const HostObject*> open{container->firstMember};
@@ -188,13 +201,14 @@ private:
             Put(saved, "matrix", MatrixToJson(node.matrix));
         if (!node.points.empty())
             Put(saved, "points", PointsToJson(node.points));
-        if (!node.variables.empty()) {
-            auto& variables = Put(saved, "variables", nlohmann::json::array());
-            for (const auto& [selector, value] : node.variables)
-                variables.push_back(SelectorToJson(selector, value));
-        }
+        if (!node.variables.empty())
+            Put(saved, "variables", SelectorsToJson(node.variables));
         if (!node.tagged.empty()) {
             auto& tagged = Put(saved, "tagged", nlohmann::json::array());
+            size_t count = 0;
+            for (const auto& [tag, values] : node.tagged)
+                count += values.size();
+            tagged.get_ref<nlohmann::json::array_t&>().reserve(count);
             for (const auto& [tag, values] : node.tagged)
                 for (const auto& [key, value] : values)
                     tagged.push_back(ObjectOf("group", key.first, "index", key.second, "tag", TagToText(tag),
@@ -202,16 +216,16 @@ private:
         }
         if (!node.taggedEntries.empty()) {
             auto& entries = Put(saved, "taggedEntries", nlohmann::json::array());
+            entries.get_ref<nlohmann::json::array_t&>().reserve(node.taggedEntries.size());
             for (const auto& [key, entry] : node.taggedEntries) {
                 nlohmann::json& saved =
                     entries.emplace_back(ObjectOf("count", entry.count, "id", key.second, "tag",
                                                   TagToText(key.first), "valueType", entry.valueType));
-                if (!entry.values.empty()) {
-                    auto& values = Put(saved, "values", nlohmann::json::array());
-                    for (const TVariableBlock& value : entry.values)
-                        values.push_back(value.GetType() == TVariableBlock::kEmpty ? nlohmann::json()
-                                                                                   : BlockToJson(value));
-                }
+                if (!entry.values.empty())
+                    Put(saved, "values", ListToJson(entry.values, [](const TVariableBlock& value) {
+                            return value.GetType() == TVariableBlock::kEmpty ? nlohmann::json()
+                                                                             : BlockToJson(value);
+                        }));
             }
         }
         if (node.kind == ObjectKinds::Text)
@@ -252,34 +266,33 @@ private:
         WriteIFC(node, saved);
         if (node.referenceNumber != 0)
             Put(saved, "referenceNumber", node.referenceNumber);
-        nlohmann::json associations = nlohmann::json::array();
-        for (const Association& association : node.associations)
-            if (fDocument.Contains(association.other))
-                associations.push_back(
-                    ObjectOf("kind", association.kind, "other", association.other->referenceNumber));
-        if (!associations.empty())
-            Put(saved, "associations", std::move(associations));
+        if (!node.associations.empty()) {
+            nlohmann::json associations(nlohmann::json::value_t::array);
+            associations.get_ref<nlohmann::json::array_t&>().reserve(node.associations.size());
+            for (const Association& association : node.associations)
+                if (fDocument.Contains(association.other))
+                    associations.push_back(
+                        ObjectOf("kind", association.kind, "other", association.other->referenceNumber));
+            if (!associations.empty())
+                Put(saved, "associations", std::move(associations));
+        }
         if (const HostObject* style = fDocument.PluginStyleOf(&node))
             Put(saved, "pluginStyle", style->referenceNumber);
         if (const HostObject* source = fDocument.LayerReferenceSource(&node))
             Put(saved, "layerReferenceOf", source->referenceNumber);
-        if (!node.styleSettings.empty()) {
-            auto& settings = Put(saved, "styleSettings", nlohmann::json::array());
-            for (const StyleSetting& kept : node.styleSettings)
-                settings.push_back(
-                    ObjectOf("parameter", kept.parameter.GetStdString(), "setting", kept.setting));
-        }
+        if (!node.styleSettings.empty())
+            Put(saved, "styleSettings", ListToJson(node.styleSettings, [](const StyleSetting& kept) {
+                    return ObjectOf("parameter", kept.parameter.GetStdString(), "setting", kept.setting);
+                }));
         if (node.symbolType != 0)
             Put(saved, "symbolType", node.symbolType);
         if (node.pageBased)
             Put(saved, "pageBased", true);
         if (node.kind == ObjectKinds::Worksheet)
             Put(saved, "worksheet", WorksheetToJson(node.worksheet));
-        if (!node.records.empty()) {
-            auto& records = Put(saved, "records", nlohmann::json::array());
-            for (const HostObject* record : node.records)
-                records.push_back(Record(*record));
-        }
+        if (!node.records.empty())
+            Put(saved, "records",
+                ListToJson(node.records, [this](const HostObject* record) { return Record(*record); }));
         return saved;
     }
 
@@ -360,12 +373,8 @@ nlohmann::json Document::Save() const {
     nlohmann::json definitions = writer.Nodes(fHeader);
     nlohmann::json layers = writer.Nodes(fLayerRoot);
     nlohmann::json worksheets = fWorksheetList->firstMember ? writer.Nodes(fWorksheetList) : nlohmann::json();
-    nlohmann::json classes(nlohmann::json::value_t::array);
-    for (const ClassEntry& entry : fClasses.Entries())
-        classes.push_back(ClassToJson(entry));
-    nlohmann::json programVariables(nlohmann::json::value_t::array);
-    for (const auto& [selector, value] : fProgramVariables)
-        programVariables.push_back(SelectorToJson(selector, value));
+    nlohmann::json classes = ListToJson(fClasses.Entries(), ClassToJson);
+    nlohmann::json programVariables = SelectorsToJson(fProgramVariables);
     nlohmann::json saved = ObjectOf(
         "activeLayer", fActiveLayer->name.GetStdString(), "classes", std::move(classes), "currentView",
         fCurrentView, "definitions", std::move(definitions), "drawingHeader", fHeaderPresent, "file",

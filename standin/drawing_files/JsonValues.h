@@ -12,6 +12,7 @@
 #include "standin/drawing_files/JsonPlace.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 namespace Standin {
@@ -30,12 +31,13 @@ WorldPt3 PointFromJson(const JsonPlace& place);
 // A point of the plan: [x, y].
 nlohmann::json PlanPointToJson(const WorldPt& point);
 WorldPt PlanPointFromJson(const JsonPlace& place);
-// A list of values, each written or read by the function given: [value ...].
-template <class Item, class Write> nlohmann::json ListToJson(const std::vector<Item>& items, Write write) {
+// A list of values (of a vector, a map ...), each written or read by the function given, the list made
+// room for at once: [value ...].
+template <class Items, class Write> nlohmann::json ListToJson(const Items& items, Write write) {
     nlohmann::json list(nlohmann::json::value_t::array);
     auto& written = list.get_ref<nlohmann::json::array_t&>();
-    written.reserve(items.size());
-    for (const Item& item : items)
+    written.reserve(std::size(items));
+    for (const auto& item : items)
         written.push_back(write(item));
     return list;
 }

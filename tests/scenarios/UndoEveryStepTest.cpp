@@ -31,6 +31,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -288,7 +289,7 @@ private:
         const std::string activeName = activeBefore->name.GetStdString();
         const uint64_t draws = document.IdentifierDraws();
         const std::optional<int64_t> clock = app.SDK().Clock().Next();
-        const VzHost::ScenarioPlayer player = *fHost->player;
+        VzHost::ScenarioPlayer player = *fHost->player;
         const std::deque<int16_t> questions = app.QuestionAnswers();
         const Standin::DialogEngine::Waiting dialogs = app.Dialogs().WaitingAnswers();
         const auto settings = app.SavedSettings();
@@ -321,7 +322,7 @@ private:
                                  ", not " + activeName,
                              {"/activeLayer"}});
 
-        *fHost->player = player;
+        *fHost->player = std::move(player);
         app.SetQuestionAnswers(questions);
         app.Dialogs().SetWaitingAnswers(dialogs);
         app.SavedSettings() = settings;

@@ -10,9 +10,10 @@
 
 inline void DropSelectionMarks(nlohmann::json& nodes) {
     for (nlohmann::json& node : nodes) {
-        node.erase("selected");
-        if (node.contains("objects"))
-            DropSelectionMarks(node["objects"]);
+        auto& members = node.get_ref<nlohmann::json::object_t&>();
+        members.erase("selected");
+        if (const auto objects = members.find("objects"); objects != members.end())
+            DropSelectionMarks(objects->second);
     }
 }
 
