@@ -2,6 +2,7 @@
 
 #include "definitions/ContentFolder.h"
 #include "definitions/FirstByName.h"
+#include "definitions/ParsedLines.h"
 #include "definitions/TableLines.h"
 #include "host/ISDK.h"
 #include "host/VCOMFunctions.h"
@@ -16,14 +17,12 @@ sFloorHeatingMaterial* sFloorHeatingMaterial::GetMaterial(std::vector<sFloorHeat
     return FirstByName(materials, name);
 }
 
-FHCapacities FloorHeatingCapacity::Get(const TXString& fileName) {
+namespace {
+
+// Line 1 is a title; line 2 holds the column values from its third field on.
+// A column whose value is not a number keeps no capacities.
+FHCapacities ReadCapacities(const TXStringArray& lines) {
     FHCapacities capacities;
-    TXStringArray lines;
-    if (!Explorer::GetFileContent(ContentFolder::kSpecifier, ContentFolder::kUserFolder,
-                                  ContentFolder::kFloorHeatingMaterials, fileName, lines))
-        return capacities;
-    // Line 1 is a title; line 2 holds the column values from its third field on.
-    // A column whose value is not a number keeps no capacities.
     std::vector<std::optional<double>> columns;
     const auto number = [](const TXString& cell, double& value) {
         return gSDK->TextToNumber(TableLines::NumberText(cell), value);
@@ -48,6 +47,18 @@ FHCapacities FloorHeatingCapacity::Get(const TXString& fileName) {
         }
     }
     return capacities;
+}
+
+} // namespace
+
+FHCapacities FloorHeatingCapacity::Get(const TXString& fileName) {
+    TXStringArray lines;
+    if (!Explorer::GetFileContent(ContentFolder::kSpecifier, ContentFolder::kUserFolder,
+                                  ContentFolder::kFloorHeatingMaterials, fileName, lines))
+        return {};
+    static ParsedLines<FHCapacities> read;
+    return *read.Get(fileName, std::move(lines),
+                     [](const TXStringArray& fileLines) { return std::optional(ReadCapacities(fileLines)); });
 }
 
 std::vector<sFloorHeatingMaterial> FloorHeatingCapacity::GetMaterials() {

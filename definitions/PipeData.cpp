@@ -2,17 +2,20 @@
 
 #include "definitions/ContentFolder.h"
 #include "definitions/MaterialFile.h"
+#include "definitions/ParsedLines.h"
 #include "host/ISDK.h"
 #include "host/TXResStr.h"
 #include "host/VCOMImpl.h"
 #include "services/Explorer.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
 using namespace VazavaZerev::Filing;
 namespace Folder = VWFC::Definitions::ContentFolder;
+using VWFC::Definitions::ParsedLines;
 
 // Stands first in every list, so that a discipline without material files still offers one size.
 sMEPMaterial Placeholder() {
@@ -64,6 +67,19 @@ bool RenameFile(const TXString& folder, const TXString& fileName, const TXString
 // Hidden from listings, and never taken for a material file since it lacks ".csv".
 constexpr const char* kTemporaryName = ".export.tmp";
 
+// A recognised material file as its lines read. Only a recognised file is kept: the reason a file is not
+// is told in the host's language of the moment.
+struct Recognised {
+    sMEPMaterial material;
+    std::vector<std::size_t> repeatedLines;
+};
+
+// The material files read so far in the discipline, each under its folder and file name.
+ParsedLines<Recognised>& RecognisedFiles(MEP::eDiscipline discipline) {
+    static std::map<MEP::eDiscipline, ParsedLines<Recognised>> files;
+    return files[discipline];
+}
+
 bool Contains(const std::vector<const sMEPMaterial*>& materials, const TXString& name) {
     return std::any_of(materials.begin(), materials.end(),
                        [&](const sMEPMaterial* material) { return material->name == name; });
@@ -99,18 +115,26 @@ std::vector<sMEPMaterial> PipeData::Import() {
         const TXString name =
             TXString(fileName).Delete(extension, TXString(Folder::kTableExtension).GetLength());
         std::size_t faultyLine = 0;
-        std::vector<std::size_t> repeatedLines;
         TXString reason;
-        std::optional<sMEPMaterial> material =
-            MaterialFile::Read(name, lines, fDiscipline, &faultyLine, &repeatedLines, &reason);
-        if (!material) {
+        const Recognised* recognised =
+            RecognisedFiles(fDiscipline)
+                .Get(fFolder + "/" + fileName, std::move(lines), [&](const TXStringArray& read) {
+                    Recognised made;
+                    std::optional<sMEPMaterial> material = MaterialFile::Read(
+                        name, read, fDiscipline, &faultyLine, &made.repeatedLines, &reason);
+                    if (!material)
+                        return std::optional<Recognised>();
+                    made.material = std::move(*material);
+                    return std::optional<Recognised>(std::move(made));
+                });
+        if (!recognised) {
             AlertUnrecognised(fileName, faultyLine, reason);
             fUnread.push_back(fileName);
             continue;
         }
-        if (!repeatedLines.empty())
-            AlertRepeated(fileName, repeatedLines);
-        materials.push_back(std::move(*material));
+        if (!recognised->repeatedLines.empty())
+            AlertRepeated(fileName, recognised->repeatedLines);
+        materials.push_back(recognised->material);
         fLoaded.push_back({name, fileName});
     }
     return materials;

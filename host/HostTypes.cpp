@@ -16,7 +16,7 @@ TVariableBlock::Type TVariableBlock::GetType() const {
         Type operator()(uint64_t) const { return kUInt64; }
         Type operator()(const TXString&) const { return kText; }
         Type operator()(const TRGBColor&) const { return kRGBColor; }
-        Type operator()(const TransformMatrix&) const { return kTransform; }
+        Type operator()(const HeldMatrix&) const { return kTransform; }
         Type operator()(const WorldPt3&) const { return kWorldPt3; }
     };
     return std::visit(Visitor{}, fValue);
@@ -45,7 +45,7 @@ TXString TVariableBlock::GetTXString() const {
             return TXString::Format("%u,%u,%u", unsigned(value.red), unsigned(value.green),
                                     unsigned(value.blue));
         }
-        TXString operator()(const TransformMatrix&) const { return {}; }
+        TXString operator()(const HeldMatrix&) const { return {}; }
         TXString operator()(const WorldPt3& value) const {
             return TXString::Format("%g,%g,%g", value.x, value.y, value.z);
         }

@@ -5,6 +5,7 @@
 #include "host/TXString.h"
 
 #include <cstdint>
+#include <memory>
 #include <variant>
 
 // An object of the open document. Opaque to the module; only the host knows what it points to.
@@ -120,7 +121,7 @@ public:
     TVariableBlock(const TXString& value) : fValue(value) {}
     TVariableBlock(const char* value) : fValue(TXString(value)) {}
     TVariableBlock(const TRGBColor& value) : fValue(value) {}
-    TVariableBlock(const TransformMatrix& value) : fValue(value) {}
+    TVariableBlock(const TransformMatrix& value) : fValue(HeldMatrix(value)) {}
     TVariableBlock(const WorldPt3& value) : fValue(value) {}
 
     Type GetType() const;
@@ -136,7 +137,12 @@ public:
     bool GetUInt32(uint32_t& value) const { return Take(value); }
     bool GetUInt64(uint64_t& value) const { return Take(value); }
     bool GetRGBColor(TRGBColor& value) const { return Take(value); }
-    bool GetTransform(TransformMatrix& value) const { return Take(value); }
+    bool GetTransform(TransformMatrix& value) const {
+        const HeldMatrix* held = std::get_if<HeldMatrix>(&fValue);
+        if (held)
+            value = *held->matrix;
+        return held != nullptr;
+    }
     bool GetWorldPt3(WorldPt3& value) const { return Take(value); }
 
     // Any value as text: numbers in decimal ("1", "-3", "2.5"), booleans "TRUE"/"FALSE", texts as they are,
@@ -146,6 +152,25 @@ public:
     friend bool operator==(const TVariableBlock&, const TVariableBlock&) = default;
 
 private:
+    // A matrix is held apart, shared by the copies of its block and never changed: held in place, its 96
+    // bytes would make every block, and every tagged value of a drawing, 104 bytes rather than 40. A block
+    // moved from keeps its matrix, as one held in place was kept.
+    struct HeldMatrix {
+        explicit HeldMatrix(const TransformMatrix& value)
+            : matrix(std::make_shared<const TransformMatrix>(value)) {}
+        HeldMatrix(const HeldMatrix&) = default;
+        HeldMatrix(HeldMatrix&& other) noexcept : matrix(other.matrix) {}
+        HeldMatrix& operator=(const HeldMatrix&) = default;
+        HeldMatrix& operator=(HeldMatrix&& other) noexcept {
+            matrix = other.matrix;
+            return *this;
+        }
+        friend bool operator==(const HeldMatrix& a, const HeldMatrix& b) {
+            return a.matrix == b.matrix || *a.matrix == *b.matrix;
+        }
+        std::shared_ptr<const TransformMatrix> matrix;
+    };
+
     template <class T> bool Take(T& value) const {
         if (const T* held = std::get_if<T>(&fValue)) {
             value = *held;
@@ -155,7 +180,7 @@ private:
     }
 
     std::variant<std::monostate, bool, int16_t, double, int32_t, int8_t, uint8_t, uint16_t, uint32_t,
-                 uint64_t, TXString, TRGBColor, TransformMatrix, WorldPt3>
+                 uint64_t, TXString, TRGBColor, HeldMatrix, WorldPt3>
         fValue;
 };
 

@@ -102,6 +102,40 @@ TEST_F(PipeDataTest, ABadFileGivesOneCriticalAlertAndTheOtherFilesStillLoad) {
     EXPECT_THAT(app.MissingStrings(), IsEmpty());
 }
 
+// A file is read as it stands at each import, whatever an earlier import made of it: edited, broken
+// (told every time) and mended again.
+TEST_F(PipeDataTest, EachImportReadsTheFilesAsTheyStandThen) {
+    const std::string widened = "Roughness;0.15\nheader\nREC-0300;300;300;0.6;1500\n";
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> names;
+        const char* nominal; // of the first size of "Rect"; null when it is left out
+    } steps[] = {
+        {"as first written", kRectangular, {"---", "Rect"}, "200"},
+        {"edited", widened, {"---", "Rect"}, "300"},
+        {"broken", kSevenFields, {"---"}, nullptr},
+        {"still broken", kSevenFields, {"---"}, nullptr},
+        {"mended", kRectangular, {"---", "Rect"}, "200"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        app.ClearAlerts();
+        Put("Rect.csv", step.text);
+        const std::vector<sMEPMaterial> materials = data.Import();
+        ASSERT_EQ(Names(materials), step.names);
+        if (!step.nominal) {
+            ASSERT_EQ(app.Alerts().size(), 1u);
+            EXPECT_THAT(app.Alerts()[0].advice.GetStdString(),
+                        EndsWith("\n\nRect.csv, line 3: a size row has 5, 9 or 10 cells\n"));
+            continue;
+        }
+        EXPECT_THAT(app.Alerts(), IsEmpty());
+        ASSERT_EQ(materials[1].sizes.size(), 1u);
+        EXPECT_EQ(materials[1].sizes[0].nominal, step.nominal);
+    }
+}
+
 TEST_F(PipeDataTest, AnImpossibleRowRefusesTheFileWithAnAlertNamingFileLineAndReason) {
     const struct {
         const char* what;
