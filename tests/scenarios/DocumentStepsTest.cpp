@@ -18,8 +18,8 @@ using ::testing::Not;
 using DocumentSteps = VzhostRun;
 
 // The scenarios of tests/data/scenarios that several tests start from, played once for all of them (Played).
-const std::string kDocumentSteps = "../tests/data/scenarios/document-steps.json";
-const std::string kJunctionRun = "../tests/data/scenarios/junction-run.json";
+const std::string kDocumentSteps = kTestScenarios + "document-steps.json";
+const std::string kJunctionRun = kTestScenarios + "junction-run.json";
 
 TEST_F(DocumentSteps, TheDrawingHoldsWhatTheStepsBuilt) {
     const fs::path first = Played(kDocumentSteps);
@@ -150,7 +150,7 @@ TEST_F(DocumentSteps, AReopenedDrawingRegeneratesAlikeInEveryRunAndNamesEachMemb
 }
 
 TEST_F(DocumentSteps, OpeningAndNotificationsReachTheUpdateSupports) {
-    const fs::path notified = Played("../tests/data/scenarios/notification-steps.json");
+    const fs::path notified = Played(kTestScenarios + "notification-steps.json");
     ASSERT_FALSE(notified.empty());
     const json report = Read(notified / "report.json");
     EXPECT_EQ(report["document"],
@@ -221,7 +221,7 @@ TEST_F(DocumentSteps, AStepNamingAMissingObjectStopsTheRun) {
 // run opens it; a number no object has gives no name, and a file that holds no names stops the run.
 TEST_F(DocumentSteps, TheNamesAScenarioGaveNameTheSameObjectsWhenItsDrawingIsOpened) {
     // A copy of its own: the cases below write over its names.
-    const fs::path played = Played("../tests/data/scenarios/tool-steps.json");
+    const fs::path played = Played(kTestScenarios + "tool-steps.json");
     ASSERT_FALSE(played.empty());
     fs::copy(played, out / "drawn", fs::copy_options::recursive);
     const json names = Read(out / "drawn" / "names.json");

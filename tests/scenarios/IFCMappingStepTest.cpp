@@ -35,7 +35,7 @@ const json kIFCStepMappings = json::parse(R"~({"current": "Second", "mappings": 
 class IFCMappingStep : public VzhostRun {
 protected:
     // The run of tests/data/scenarios/ifc-mapping.json on a new drawing, played once for both tests.
-    std::filesystem::path NewDrawingRun() { return Played("../tests/data/scenarios/ifc-mapping.json"); }
+    std::filesystem::path NewDrawingRun() { return Played(kTestScenarios + "ifc-mapping.json"); }
 };
 
 TEST_F(IFCMappingStep, ADrawingWithoutMappingsSaysSo) {

@@ -14,7 +14,7 @@ using json = nlohmann::json;
 
 // tests/data/scenarios/record-table.json: formats visible and hidden, attached to walls, a polygon in a group
 // and a duct, then listed by record-table. Played once for both tests.
-constexpr const char* kRecordTable = "../tests/data/scenarios/record-table.json";
+const std::string kRecordTable = kTestScenarios + "record-table.json";
 
 class RecordTableStep : public VzhostRun {};
 

@@ -373,7 +373,7 @@ TEST_F(ScenarioInput, AFailingStepReportsTheStepsDoneItselfAndTheAlertsAndSavesN
 }
 
 TEST_F(ScenarioInput, AlertsAndQuestionsPrintOnTheConsoleAsTheyHappen) {
-    const fs::path notified = Played("../tests/data/scenarios/notification-steps.json");
+    const fs::path notified = Played(kTestScenarios + "notification-steps.json");
     ASSERT_FALSE(notified.empty());
     const json report = Read(notified / "report.json");
     ASSERT_EQ(report["alerts"].size(), 1u);

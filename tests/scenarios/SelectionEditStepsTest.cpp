@@ -16,7 +16,7 @@ using ::testing::HasSubstr;
 
 class SelectionEditSteps : public ScenarioRun {
 protected:
-    SelectionEditSteps() : ScenarioRun("../tests/data/scenarios/selection-edits.json") {}
+    SelectionEditSteps() : ScenarioRun(kTestScenarios + "selection-edits.json") {}
 
     // The saved points of a line of the drawing's first layer.
     json PointsOf(const std::string& name) const {

@@ -31,7 +31,7 @@ protected:
     }
 
     // The run of tests/data/scenarios/tool-steps.json, played once for the tests that read it.
-    std::filesystem::path ToolStepsRun() { return Played("../tests/data/scenarios/tool-steps.json"); }
+    std::filesystem::path ToolStepsRun() { return Played(kTestScenarios + "tool-steps.json"); }
 };
 
 TEST_F(ToolSteps, RunsAreClickedCompletedOrCancelledAndWhatTheyCreatedIsReported) {

@@ -20,6 +20,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// The folder of the tests' own scenarios as Played and ScenarioRun name a scenario: from scenarios/.
+inline const std::string kTestScenarios = "../tests/data/scenarios/";
+
 class VzhostRun : public ::testing::Test {
 protected:
     void SetUp() override {
