@@ -282,7 +282,7 @@ private:
         Standin::Application& app = fHost->app;
         Standin::Document& document = app.Doc();
         // The drawing as the last step left it, when the check saved it then.
-        const json before = fLast ? std::move(*fLast) : UndoCompared(document);
+        const ComparedDrawing before = fLast ? std::move(*fLast) : ComparedDrawing(document);
         fLast.reset();
         const size_t events = document.Journal().Events().size();
         const HostObject* activeBefore = document.ActiveLayer();
@@ -297,11 +297,11 @@ private:
         fHost->player->PlayNumbered(number, step);
         const size_t ended = document.Journal().Events().size();
         if (ended <= events) {
-            json played = UndoCompared(document);
-            if (StandsForUserAction(step) && played != before)
-                found.push_back(
-                    {fScenario, number, "event", Differences(before, played), Places(before, played)});
-            fLast = std::move(played);
+            ComparedDrawing played(document);
+            if (StandsForUserAction(step) && !(played == before))
+                found.push_back({fScenario, number, "event", Differences(before.tree, played.tree),
+                                 Places(before.tree, played.tree)});
+            fLast.emplace(std::move(played));
             return true;
         }
         if (const size_t undoable = document.Journal().UndoableEvents(); undoable < ended - events) {
@@ -309,11 +309,12 @@ private:
                           << " can be undone";
             return true;
         }
-        const json after = UndoCompared(document);
+        const ComparedDrawing after(document);
         for (size_t undone = events; undone < ended; ++undone)
             document.UndoLastEvent();
-        if (const json undone = UndoCompared(document); undone != before)
-            found.push_back({fScenario, number, "undo", Differences(before, undone), Places(before, undone)});
+        if (const ComparedDrawing undone(document); !(undone == before))
+            found.push_back({fScenario, number, "undo", Differences(before.tree, undone.tree),
+                             Places(before.tree, undone.tree)});
         if (document.ActiveLayer() != activeBefore && !ChoosesLayerFirst(step))
             found.push_back({fScenario,
                              number,
@@ -336,12 +337,13 @@ private:
                 {fScenario, number, "again", std::string("\n    ") + error.what(), {error.what()}});
             return false;
         }
-        json again = UndoCompared(document);
-        if (again != after) {
-            found.push_back({fScenario, number, "again", Differences(after, again), Places(after, again)});
+        ComparedDrawing again(document);
+        if (!(again == after)) {
+            found.push_back({fScenario, number, "again", Differences(after.tree, again.tree),
+                             Places(after.tree, again.tree)});
             return false;
         }
-        fLast = std::move(again);
+        fLast.emplace(std::move(again));
         return true;
     }
 
@@ -353,7 +355,7 @@ private:
     json fSteps;
     fs::path fDrawing;
     std::unique_ptr<Host> fHost;
-    std::optional<json> fLast;
+    std::optional<ComparedDrawing> fLast;
 };
 
 class UndoEveryStep : public ::testing::Test {

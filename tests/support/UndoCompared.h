@@ -30,3 +30,37 @@ inline nlohmann::json UndoCompared(nlohmann::json saved) {
 inline nlohmann::json UndoCompared(const Standin::Document& document) {
     return UndoCompared(document.Save());
 }
+
+// Empties the tree leaf first. The json destructor first moves every value of a tree onto a list of its own,
+// so that no depth overflows the machine stack, which makes a saved drawing's tree take about twice as long
+// to go: a check that saves the drawing at every step empties the trees it is done with this way. Below
+// kLeafFirstDepth levels the destructor takes over.
+inline constexpr int kLeafFirstDepth = 64;
+
+inline void EmptyLeafFirst(nlohmann::json& tree, int depth = 0) {
+    if (depth == kLeafFirstDepth)
+        return;
+    if (tree.is_array()) {
+        auto& values = tree.get_ref<nlohmann::json::array_t&>();
+        for (nlohmann::json& value : values)
+            EmptyLeafFirst(value, depth + 1);
+        values.clear();
+    } else if (tree.is_object()) {
+        auto& members = tree.get_ref<nlohmann::json::object_t&>();
+        for (auto& member : members)
+            EmptyLeafFirst(member.second, depth + 1);
+        members.clear();
+    }
+}
+
+// A drawing as the check compares it (UndoCompared), emptied leaf first when it goes.
+struct ComparedDrawing {
+    nlohmann::json tree;
+
+    explicit ComparedDrawing(const Standin::Document& document) : tree(UndoCompared(document)) {}
+    ComparedDrawing(ComparedDrawing&&) = default;
+    ComparedDrawing& operator=(ComparedDrawing&&) = delete;
+    ~ComparedDrawing() { EmptyLeafFirst(tree); }
+
+    bool operator==(const ComparedDrawing& other) const { return tree == other.tree; }
+};
