@@ -5,6 +5,7 @@
 #include "standin/files/FileIdentifier.h"
 #include "standin/files/FolderIdentifier.h"
 #include "standin/files/TextFile.h"
+#include "standin/files/TreeCopy.h"
 #include "standin/files/XMLFileService.h"
 
 #include <stdlib.h>
@@ -85,20 +86,20 @@ void FilingService::Prepare() {
     for (const bool userFolder : {false, true})
         for (const MappedFolder& folder : kMappedFolders)
             fs::create_directories(fs::path(fRoot) / CopyName(userFolder) / folder.name);
+    constexpr auto kOverwrite = fs::copy_options::overwrite_existing;
+    constexpr auto kKeep = fs::copy_options::skip_existing;
     if (fs::is_directory(STANDIN_DEFAULTS_DIR))
-        fs::copy(STANDIN_DEFAULTS_DIR, FolderPath(VazavaZerev::Filing::eFolderSpecifier_Defaults, false),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    fs::copy(STANDIN_WORKSPACES_DIR, FolderPath(VazavaZerev::Filing::eFolderSpecifier_Workspaces, true),
-             fs::copy_options::recursive | fs::copy_options::skip_existing);
-    fs::copy(ZERUZID_REPORTS_DIR, FolderPath(VazavaZerev::Filing::eFolderSpecifier_Reports, false),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        CopyTree(STANDIN_DEFAULTS_DIR, FolderPath(VazavaZerev::Filing::eFolderSpecifier_Defaults, false),
+                 kOverwrite);
+    CopyTree(STANDIN_WORKSPACES_DIR, FolderPath(VazavaZerev::Filing::eFolderSpecifier_Workspaces, true),
+             kKeep);
+    CopyTree(ZERUZID_REPORTS_DIR, FolderPath(VazavaZerev::Filing::eFolderSpecifier_Reports, false),
+             kOverwrite);
     if (!fs::is_directory(fContentSource))
         return;
     const int32_t content = VazavaZerev::Filing::eFolderSpecifier_PluginContent;
-    fs::copy(fContentSource, FolderPath(content, false),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    fs::copy(fContentSource, FolderPath(content, true),
-             fs::copy_options::recursive | fs::copy_options::skip_existing);
+    CopyTree(fContentSource, FolderPath(content, false), kOverwrite);
+    CopyTree(fContentSource, FolderPath(content, true), kKeep);
 }
 
 void FilingService::RemoveOwnedRoot() {

@@ -1,15 +1,13 @@
 #include "standin/resources/StringTables.h"
 
 #include "host/TXStringArray.h"
+#include "standin/files/FolderState.h"
 
 #include <algorithm>
-#include <ctime>
 #include <fstream>
 #include <memory>
 #include <mutex>
 #include <sstream>
-
-#include <sys/stat.h>
 
 namespace Standin {
 
@@ -148,27 +146,6 @@ std::shared_ptr<const ParsedStringTable> ParsedOnce(const std::filesystem::path&
 
 // A folder's entries in name order, each with its file name.
 using FolderEntries = std::vector<std::pair<std::filesystem::path, TXString>>;
-
-// The folder as it stands: the same file (device and inode) changed last at the same time.
-struct FolderState {
-    dev_t device = 0;
-    ino_t inode = 0;
-    timespec changed{};
-    bool operator==(const FolderState& other) const {
-        return device == other.device && inode == other.inode && changed.tv_sec == other.changed.tv_sec &&
-               changed.tv_nsec == other.changed.tv_nsec;
-    }
-};
-
-// A folder's state when it last changed more than two seconds ago; none for a folder that changed since
-// or cannot be read. A change within the same tick of the file system's clock keeps the time of change,
-// so only a folder left alone for a while is known by its state.
-std::optional<FolderState> SettledState(const std::filesystem::path& folder) {
-    struct stat status {};
-    if (::stat(folder.c_str(), &status) != 0 || time(nullptr) - status.st_mtim.tv_sec < 2)
-        return std::nullopt;
-    return FolderState{status.st_dev, status.st_ino, status.st_mtim};
-}
 
 // The entries of a folder, listed once in the process while it keeps its state; a folder that changed in
 // the last seconds is listed each time.

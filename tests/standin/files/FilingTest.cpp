@@ -4,6 +4,7 @@
 #include "HostFilingFixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -481,6 +482,31 @@ TEST_F(StandinFilingContent, ReportScriptsAreInstalledIntoTheApplicationsReports
     EXPECT_EQ(ReadBytes(root / "application" / script), "QV_GetInternalIndex\n");
     EXPECT_FALSE(fs::exists(root / "user" / script));
     EXPECT_EQ(ReadBytes(root / "user/Reports/Zeruzid Reports.vwx"), "the user's");
+}
+
+// A content folder left alone for a while is listed once in the process; a change to any of its folders
+// since, even one that keeps the folder settled, reaches the next host's copies.
+TEST_F(StandinFilingContent, AChangeToASettledContentFolderReachesTheNextHostsCopies) {
+    const auto settle = [this](fs::file_time_type::duration age) {
+        const fs::file_time_type past = fs::file_time_type::clock::now() - age;
+        for (const fs::path& folder : {source, source / "Zeruzid", source / "Zeruzid/Electrical"})
+            fs::last_write_time(folder, past);
+    };
+    settle(std::chrono::hours(2));
+    StartApplication();
+    const fs::path electrical = "Plug-ins/Zeruzid/Electrical";
+    EXPECT_TRUE(fs::exists(root / "application" / electrical / "Demand factors.csv"));
+
+    fs::remove(source / "Zeruzid/Electrical/Demand factors.csv");
+    WriteBytes(source / "Zeruzid/Electrical/Cable sizes.csv", "Index;Value\n1;2.5\n");
+    settle(std::chrono::hours(1));
+    fs::remove_all(root);
+    StartApplication();
+    for (const char* copy : {"user", "application"}) {
+        EXPECT_EQ(ReadBytes(root / copy / electrical / "Cable sizes.csv"), "Index;Value\n1;2.5\n") << copy;
+        EXPECT_FALSE(fs::exists(root / copy / electrical / "Demand factors.csv")) << copy;
+        EXPECT_EQ(ReadBytes(root / copy / electrical / "Circuit breakers.csv"), "Index;Value\n1;6\n") << copy;
+    }
 }
 
 } // namespace
