@@ -298,7 +298,7 @@ private:
         const size_t ended = document.Journal().Events().size();
         if (ended <= events) {
             ComparedDrawing played(document);
-            if (StandsForUserAction(step) && !(played == before))
+            if (StandsForUserAction(step) && played != before)
                 found.push_back({fScenario, number, "event", Differences(before.tree, played.tree),
                                  Places(before.tree, played.tree)});
             fLast.emplace(std::move(played));
@@ -312,7 +312,7 @@ private:
         const ComparedDrawing after(document);
         for (size_t undone = events; undone < ended; ++undone)
             document.UndoLastEvent();
-        if (const ComparedDrawing undone(document); !(undone == before))
+        if (const ComparedDrawing undone(document); undone != before)
             found.push_back({fScenario, number, "undo", Differences(before.tree, undone.tree),
                              Places(before.tree, undone.tree)});
         if (document.ActiveLayer() != activeBefore && !ChoosesLayerFirst(step))
@@ -338,7 +338,7 @@ private:
             return false;
         }
         ComparedDrawing again(document);
-        if (!(again == after)) {
+        if (again != after) {
             found.push_back({fScenario, number, "again", Differences(after.tree, again.tree),
                              Places(after.tree, again.tree)});
             return false;
